@@ -1,0 +1,36 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run    install what is missing, build, start the simulator
+#   make test   install what is missing, build, run every test offscreen
+PRESET ?= default
+JOBS ?= $(shell nproc)
+BUILD_DIR = build
+
+.PHONY: deps build run test sanitize-test fuzz bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/bin/fareunit
+
+test: build
+	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset $(PRESET) -j $(JOBS)
+
+sanitize-test: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ctest --preset sanitize -j $(JOBS)
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build build-sanitize build-fuzz

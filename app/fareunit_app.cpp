@@ -1,0 +1,93 @@
+#include "app/fareunit_app.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+#include "app/form1.h"
+#include "controls/chimei_ctl_dx.h"
+#include "panel/panel_defaults.h"
+#include "platform/message_boxes.h"
+#include "route/frm_ctl.h"
+#include "settings/frm_option.h"
+#include "sound/mdl_snd_api.h"
+#include "sound/speech.h"
+
+AppServices AppServices::real() {
+    AppServices s;
+    s.loadSettings = [] {};
+    s.saveSettings = [] {};
+    s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
+    s.releaseSpeech = [] { speech::ReleaseSpeech(); };
+    s.endProcess = [] { QCoreApplication::exit(0); };
+    return s;
+}
+
+FareUnitApp::FareUnitApp(AppServices services) : services_(std::move(services)) {
+    form1_ = std::make_unique<Form1>();
+}
+
+FareUnitApp::~FareUnitApp() {
+    frmCtl_.reset();
+    frmOption_.reset();
+    form1_.reset();
+}
+
+frmOption& FareUnitApp::options() {
+    if (!frmOption_) {
+        frmOption_ = std::make_unique<frmOption>();
+        frmOption_->Load();
+    }
+    return *frmOption_;
+}
+
+void FareUnitApp::start() {
+    Form1_Load();
+    form1_->show();
+}
+
+void FareUnitApp::Form1_Load() {
+    ZeroFareCells(*form1_);
+    SetPanelDefaults(*form1_, options());
+    options();
+
+    frmCtl_ = std::make_unique<frmCtl>(*form1_, options());
+    frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
+    frmCtl_->Load();
+    frmCtl_->show();
+    frmCtl_->raise();
+
+    const QRect screen = form1_->screen()->geometry();
+    form1_->move(screen.topLeft());
+    const QSize ctl = frmCtl_->frameGeometry().size();
+    frmCtl_->move(screen.left() + screen.width() - ctl.width(),
+                  screen.top() + screen.height() - ctl.height());
+
+    form1_->applyRegion();
+    form1_->update();
+
+    services_.loadSettings();
+}
+
+bool FareUnitApp::QueryUnload() {
+    const MsgResult answer =
+        messageBox(frmCtl_.get(), QStringLiteral("トワリムを終了しますか？"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("トワリムの終了確認"));
+    if (answer != MsgResult::Yes) return false;
+    form1_->ChimeiCtl()->SetChimei(QString());
+    form1_->DeleteRgn();
+    services_.closeSoundChannels();
+    services_.releaseSpeech();
+    services_.saveSettings();
+    services_.endProcess();
+    return true;
+}
+
+void installJapaneseTranslation(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+}

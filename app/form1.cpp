@@ -1,0 +1,118 @@
+#include "app/form1.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include "controls/chimei_ctl_dx.h"
+#include "controls/kv_degit.h"
+#include "panel/fare_cell_layout.h"
+#include "panel/panel_picture.h"
+#include "platform/clock.h"
+#include "platform/twips.h"
+#include "platform/window_region.h"
+
+namespace {
+
+constexpr int kDesignWidth = 8175;
+constexpr int kDesignHeight = 4245;
+
+QString fullWidthNumber(int n) {
+    QString text = QString::number(n);
+    for (QChar& c : text) c = QChar(c.unicode() - u'0' + u'０');
+    return text;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(twips::sizeToPixels(kDesignWidth, kDesignHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    imgRes_[0] = QPixmap::fromImage(builtInPanelPicture());
+
+    for (int i = 1; i <= kFareCellCount; ++i) {
+        const FareCellPlace& place = fareCellPlace(i);
+        auto* cell = new Kv_Degit(this);
+        cell->setObjectName(QStringLiteral("Degit(%1)").arg(i));
+        PropertyBag design{{QStringLiteral("DegitSize"), 2}, {QStringLiteral("DegitStyle"), 1}};
+        if (place.keta != 4) design.write(QStringLiteral("Keta"), place.keta, 4);
+        cell->ReadProperties(design);
+        cell->setGeometry(twips::rectToPixels(place.cellX, place.cellY, place.cellWidth, kFareCellHeight));
+        Degit_[i] = cell;
+
+        auto* label = new QLabel(fullWidthNumber(i), this);
+        label->setObjectName(QStringLiteral("lblSeiriNum(%1)").arg(i));
+        label->setGeometry(twips::rectToPixels(place.labelX, place.labelY, kLabelWidth, kLabelHeight));
+        label->setAlignment(Qt::AlignCenter);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(pal);
+        QFont font;
+        font.setFamilies({QStringLiteral("Kv_NumC2"), QStringLiteral("IPAGothic")});
+        font.setPointSize(12);
+        label->setFont(font);
+        lblSeiriNum_[i] = label;
+    }
+
+    Degit_[0] = new Kv_Degit(this);
+    Degit_[0]->setObjectName(QStringLiteral("Degit(0)"));
+    Degit_[0]->setGeometry(twips::rectToPixels(2100, 30, 780, 300));
+    Degit_[0]->hide();
+    lblSeiriNum_[0] = new QLabel(this);
+    lblSeiriNum_[0]->setObjectName(QStringLiteral("lblSeiriNum(0)"));
+    lblSeiriNum_[0]->hide();
+
+    const int clockX[] = {5445, 5850};
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new Kv_Degit(this);
+        cell->setObjectName(QStringLiteral("TimeDegit(%1)").arg(i));
+        cell->ReadProperties(PropertyBag{{QStringLiteral("Keta"), 2}});
+        cell->setGeometry(twips::rectToPixels(clockX[i], 30, 390, 300));
+        cell->hide();
+        TimeDegit_[i] = cell;
+    }
+
+    ChimeiCtl_ = new ChimeiCtl_DX(this);
+    ChimeiCtl_->setObjectName(QStringLiteral("ChimeiCtl"));
+    ChimeiCtl_->setGeometry(twips::rectToPixels(1200, 292, 6480, 840));
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(1000);
+    connect(Timer1_, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+void Form1::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Form1::applyRegion() {
+    const QRect client = rect();
+    setMask(roundedRectRegion(0, 0, client.right() + 1, client.bottom() + 1, 3, 3));
+    update();
+}
+
+void Form1::Timer1_Timer() {
+    const QString time = clockTimeText(systemClock().now());
+    TimeDegit_[0]->setValue(time.mid(0, 2).toInt());
+    TimeDegit_[1]->setValue(time.mid(3, 2).toInt());
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // Where the picture is smaller than the window the surface shows grey.
+    p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+    p.drawPixmap(0, 0, picture_);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    // Only presses on the panel's own surface move it; a press that reached us from a child is
+    // not the panel's.
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint())) return;
+    if (QWindow* handle = windowHandle()) handle->startSystemMove();
+}

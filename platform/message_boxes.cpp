@@ -1,0 +1,48 @@
+#include "platform/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon toQt(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+MsgResult QtMessageBoxes::show(QWidget* owner, const MessageSpec& spec) {
+    QMessageBox box(toQt(spec.icon), spec.title, spec.text, toQt(spec.buttons), owner);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        case QMessageBox::Cancel: return MsgResult::Cancel;
+        default: break;
+    }
+    return spec.buttons == MsgButtons::Ok ? MsgResult::Ok
+           : spec.buttons == MsgButtons::OkCancel ? MsgResult::Cancel
+                                                  : MsgResult::No;
+}
+
+MsgResult messageBox(QWidget* owner, const QString& text, MsgButtons buttons, MsgIcon icon,
+                     const QString& title) {
+    MessageSpec spec{text, title.isEmpty() ? QApplication::applicationName() : title, icon, buttons};
+    return MessageBoxesSeam::get().show(owner, spec);
+}

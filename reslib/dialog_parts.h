@@ -1,0 +1,30 @@
+#pragma once
+
+// The pieces of the library's dialogs that can be checked without showing them.
+
+#include <QColor>
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+#include "reslib/velkp4res.h"
+
+namespace VelkP4Res {
+
+// Qt name filters from a NUL-separated list of label and pattern pairs ("Wave(*.wav)\0*.wav\0\0").
+// A label that already ends with its pattern in parentheses is used as it stands.
+VELKP4RES_API QStringList fileDialogNameFilters(const QByteArray& filter);
+
+// The information dialog of Call_dlg110, built but not shown.
+VELKP4RES_API std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind,
+                                                        const QString& text);
+
+// 0x00BBGGRR to QColor and back.
+VELKP4RES_API QColor colourFromBgr(std::int32_t bgr);
+VELKP4RES_API std::int32_t colourToBgr(const QColor& colour);
+
+// Hand the 16 custom colours of the table to the colour dialog, and read them back into it.
+VELKP4RES_API void loadCustomColours(const CustomColourTable& table);
+VELKP4RES_API void storeCustomColours(CustomColourTable& table);
+
+}  // namespace VelkP4Res

@@ -1,0 +1,108 @@
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/cp932.h"
+#include "reslib/dialog_parts.h"
+
+namespace VelkP4Res {
+
+QStringList fileDialogNameFilters(const QByteArray& filter) {
+    QStringList items;
+    qsizetype from = 0;
+    while (from < filter.size()) {
+        qsizetype end = filter.indexOf('\0', from);
+        if (end < 0) end = filter.size();
+        if (end == from) break;  // the list's closing NUL
+        items << cp932::decode(QByteArrayView(filter).sliced(from, end - from));
+        from = end + 1;
+    }
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+        const QString& label = items[i];
+        QString patterns = items[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (label.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
+            filters << label;
+        else
+            filters << label + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind, const QString& text) {
+    auto dialog = std::make_unique<QDialog>(owner);
+    dialog->setObjectName(QStringLiteral("dlg110"));
+    dialog->setWindowTitle(kind == 1 ? QStringLiteral("バージョン情報") : QStringLiteral("情報"));
+    auto* layout = new QVBoxLayout(dialog.get());
+    auto* label = new QLabel(text, dialog.get());
+    label->setObjectName(QStringLiteral("text"));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog.get());
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    return dialog;
+}
+
+QColor colourFromBgr(std::int32_t bgr) {
+    const auto v = static_cast<std::uint32_t>(bgr);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+std::int32_t colourToBgr(const QColor& colour) {
+    return static_cast<std::int32_t>(std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8) |
+                                     (std::uint32_t(colour.blue()) << 16));
+}
+
+static std::int32_t readInt32(const CustomColourTable& t, int offset) {
+    return static_cast<std::int32_t>(std::uint32_t(t[offset]) | (std::uint32_t(t[offset + 1]) << 8) |
+                                     (std::uint32_t(t[offset + 2]) << 16) |
+                                     (std::uint32_t(t[offset + 3]) << 24));
+}
+
+static void writeInt32(CustomColourTable& t, int offset, std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) t[offset + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+}
+
+void loadCustomColours(const CustomColourTable& table) {
+    for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, colourFromBgr(readInt32(table, 4 * i)));
+}
+
+void storeCustomColours(CustomColourTable& table) {
+    for (int i = 0; i < 16; ++i) writeInt32(table, 4 * i, colourToBgr(QColorDialog::customColor(i)));
+}
+
+std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind, const QByteArray& text) {
+    auto dialog = createInfoDialog(owner, kind, cp932::decode(text));
+    return dialog->exec();
+}
+
+QByteArray Velk3FileDlg(QWidget* owner, std::int32_t, const QByteArray& filter,
+                        const QByteArray& initialName, const QByteArray& title) {
+    const QString path =
+        QFileDialog::getOpenFileName(owner, cp932::decode(title), cp932::decode(initialName),
+                                     fileDialogNameFilters(filter).join(QStringLiteral(";;")));
+    return cp932::encode(path);
+}
+
+QByteArray Velk3FolderDlg(QWidget* owner, const QByteArray& prompt) {
+    return cp932::encode(QFileDialog::getExistingDirectory(owner, cp932::decode(prompt)));
+}
+
+std::int32_t Velk3ChooseColor(QWidget* owner, std::int32_t& colour,
+                              CustomColourTable& customColours) {
+    loadCustomColours(customColours);
+    const QColor chosen = QColorDialog::getColor(colourFromBgr(colour), owner);
+    storeCustomColours(customColours);
+    if (!chosen.isValid()) return 0;
+    colour = colourToBgr(chosen);
+    return 1;
+}
+
+}  // namespace VelkP4Res

@@ -1,0 +1,9 @@
+#include "sound/speech.h"
+
+namespace speech {
+
+bool InitSpeech() { return false; }
+
+void ReleaseSpeech() {}
+
+}  // namespace speech

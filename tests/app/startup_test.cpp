@@ -1,0 +1,149 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include "app/fareunit_app.h"
+#include "app/form1.h"
+#include "controls/chimei_ctl_dx.h"
+#include "controls/kv_degit.h"
+#include "route/frm_ctl.h"
+#include "settings/frm_option.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+// Start-up and shutdown with every step that reaches outside recorded.
+class StartupTest : public ::testing::Test {
+protected:
+    std::vector<std::string> steps;
+    std::function<void()> atLoadSettings = [] {};
+    RecordingMessageBoxes boxes;
+    FakeProcessInfo process{QStringLiteral("/opt/bus/fareunit")};
+
+    AppServices recorder() {
+        AppServices s;
+        s.loadSettings = [this] { steps.push_back("loadSettings"); atLoadSettings(); };
+        s.saveSettings = [this] { steps.push_back("saveSettings"); };
+        s.closeSoundChannels = [this] { steps.push_back("closeSoundChannels"); };
+        s.releaseSpeech = [this] { steps.push_back("releaseSpeech"); };
+        s.endProcess = [this] { steps.push_back("endProcess"); };
+        return s;
+    }
+};
+
+TEST_F(StartupTest, WindowsArePlacedAndShapedBeforeTheSettingsAreRead) {
+    FareUnitApp app(recorder());
+    bool checked = false;
+    atLoadSettings = [&] {
+        checked = true;
+        // The control panel is on screen before the panel.
+        EXPECT_TRUE(app.controlPanel().isVisible());
+        EXPECT_FALSE(app.panel().isVisible());
+        EXPECT_FALSE(app.options().isVisible());
+        EXPECT_EQ(app.panel().pos(), QPoint(0, 0));
+        const QRect screen = app.panel().screen()->geometry();
+        EXPECT_EQ(app.controlPanel().frameGeometry().bottomRight(), screen.bottomRight());
+        EXPECT_FALSE(app.panel().mask().isEmpty());
+        for (int i = 1; i <= 23; ++i) EXPECT_EQ(app.panel().Degit(i)->Value().toInt(), 0);
+        // The options' label defaults are in place.
+        EXPECT_EQ(app.options().option("Check1"), 1);
+        EXPECT_EQ(app.options().option("Command5(0)"), 0x00FFFFFF);
+        EXPECT_EQ(app.options().option("Command5(1)"), 0x00C0FFC0);
+        EXPECT_EQ(app.options().option("Command5(2)"), 0x00C0FFC0);
+    };
+    app.start();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(app.panel().isVisible());
+    EXPECT_EQ(steps, std::vector<std::string>{"loadSettings"});
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(StartupTest, PanelWindowIsTheBorderlessFaceOfTheUnit) {
+    FareUnitApp app(recorder());
+    app.start();
+    Form1& panel = app.panel();
+    EXPECT_EQ(panel.size(), QSize(545, 283));
+    EXPECT_TRUE(panel.windowFlags() & Qt::FramelessWindowHint);
+    const QRegion region = panel.mask();
+    EXPECT_FALSE(region.contains(QPoint(0, 0)));
+    EXPECT_FALSE(region.contains(QPoint(544, 282)));
+    EXPECT_TRUE(region.contains(QPoint(1, 0)));
+    EXPECT_EQ(region.boundingRect(), QRect(0, 0, 545, 283));
+    // Three pictures of the backlight modes hold the built-in picture, which is on the panel.
+    EXPECT_EQ(panel.picture().size(), QSize(544, 282));
+    EXPECT_EQ(panel.imgRes(1).toImage(), panel.imgRes(0).toImage());
+    EXPECT_EQ(panel.imgRes(2).toImage(), panel.imgRes(0).toImage());
+    EXPECT_EQ(panel.picture().toImage(), panel.imgRes(0).toImage());
+    // Cells, labels and the stop-name display where the face has them.
+    EXPECT_EQ(panel.Degit(1)->geometry(), QRect(35, 121, 76, 29));
+    EXPECT_EQ(panel.Degit(23)->geometry(), QRect(472, 225, 57, 29));
+    EXPECT_EQ(panel.lblSeiriNum(16)->geometry(), QRect(37, 206, 52, 16));
+    EXPECT_EQ(panel.lblSeiriNum(23)->text(), QStringLiteral("２３"));
+    EXPECT_EQ(panel.ChimeiCtl()->geometry(), QRect(80, 19, 432, 56));
+    EXPECT_FALSE(panel.Degit(0)->isVisible());
+    EXPECT_FALSE(panel.TimeDegit(0)->isVisible());
+    EXPECT_FALSE(panel.TimeDegit(1)->isVisible());
+    EXPECT_FALSE(panel.Timer1()->isActive());
+}
+
+TEST_F(StartupTest, CaptionsNameTheExecutable) {
+    FakeProcessInfo renamed(QStringLiteral("/home/me/kv4000.bin"));
+    FareUnitApp app(recorder());
+    app.start();
+    EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("トワリム - 型番:kv4000"));
+    EXPECT_EQ(app.controlPanel().windowTitle(), QStringLiteral("集中操作盤"));
+}
+
+TEST_F(StartupTest, KeypadButtonsHaveRoundedRegions) {
+    FareUnitApp app(recorder());
+    app.start();
+    for (int i = 0; i < 12; ++i) {
+        QPushButton* key = app.controlPanel().CommandButton1(i);
+        EXPECT_EQ(key->mask().boundingRect(), QRect(2, 2, 26, 23)) << i;
+        EXPECT_FALSE(key->mask().contains(QPoint(2, 2))) << i;
+    }
+}
+
+TEST_F(StartupTest, AnsweringNoKeepsEverythingRunning) {
+    FareUnitApp app(recorder());
+    app.start();
+    app.panel().ChimeiCtl()->SetChimei(QStringLiteral("駅前"));
+    steps.clear();
+    boxes.answers = {MsgResult::No};
+    EXPECT_FALSE(app.controlPanel().close());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const MessageSpec& q = boxes.shown[0];
+    EXPECT_EQ(q.text, QStringLiteral("トワリムを終了しますか？"));
+    EXPECT_EQ(q.title, QStringLiteral("トワリムの終了確認"));
+    EXPECT_EQ(q.icon, MsgIcon::Question);
+    EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(app.controlPanel().isVisible());
+    EXPECT_EQ(app.panel().ChimeiCtl()->text(), QStringLiteral("駅前"));
+}
+
+TEST_F(StartupTest, AnsweringYesRunsTheShutdownInOrder) {
+    FareUnitApp app(recorder());
+    app.start();
+    app.panel().ChimeiCtl()->SetChimei(QStringLiteral("駅前"));
+    steps.clear();
+    boxes.answers = {MsgResult::Yes};
+    EXPECT_TRUE(app.controlPanel().close());
+    EXPECT_EQ(app.panel().ChimeiCtl()->text(), QString());
+    EXPECT_EQ(steps, (std::vector<std::string>{"closeSoundChannels", "releaseSpeech", "saveSettings",
+                                               "endProcess"}));
+}
+
+TEST(Translation, QtsOwnButtonsSpeakJapanese) {
+    installJapaneseTranslation(*qApp);
+    QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+    EXPECT_TRUE(box.button(QDialogButtonBox::Yes)->text().startsWith(QStringLiteral("はい")));
+    EXPECT_TRUE(box.button(QDialogButtonBox::No)->text().startsWith(QStringLiteral("いいえ")));
+    EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")));
+}
+
+}  // namespace

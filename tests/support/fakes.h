@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/process_info.h"
+#include "platform/waits.h"
+
+// Records every box that would be shown and answers from a queue (Yes/Ok when it runs dry).
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    RecordingMessageBoxes() { MessageBoxesSeam::replace(this); }
+    ~RecordingMessageBoxes() override { MessageBoxesSeam::replace(nullptr); }
+    MsgResult show(QWidget* owner, const MessageSpec& spec) override;
+
+    std::vector<MessageSpec> shown;
+    std::deque<MsgResult> answers;
+};
+
+// A clock that stands still at a set time.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDateTime t) : time(std::move(t)) { ClockSeam::replace(this); }
+    ~FixedClock() override { ClockSeam::replace(nullptr); }
+    QDateTime now() const override { return time; }
+    QDateTime time;
+};
+
+// Waits that return at once and remember what was asked.
+class RecordingWaits : public Waits {
+public:
+    RecordingWaits() { WaitsSeam::replace(this); }
+    ~RecordingWaits() override { WaitsSeam::replace(nullptr); }
+    void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+    void doEvents() override { ++eventRuns; }
+    std::vector<int> sleeps;
+    int eventRuns = 0;
+};
+
+// The executable under another path.
+class FakeProcessInfo : public ProcessInfo {
+public:
+    explicit FakeProcessInfo(QString path) : path_(std::move(path)) { ProcessInfoSeam::replace(this); }
+    ~FakeProcessInfo() override { ProcessInfoSeam::replace(nullptr); }
+    QString executablePath() const override { return path_; }
+
+private:
+    QString path_;
+};
