@@ -78,6 +78,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     ChimeiCtl_ = new ChimeiCtl_DX(this);
     ChimeiCtl_->setObjectName(QStringLiteral("ChimeiCtl"));
+    ChimeiCtl_->ReadProperties(PropertyBag{{QStringLiteral("BackColor"), 4210752},
+                                           {QStringLiteral("ForeColor"), 8438015}});
     ChimeiCtl_->setGeometry(twips::rectToPixels(1200, 292, 6480, 840));
 
     Timer1_ = new QTimer(this);

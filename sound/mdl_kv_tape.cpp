@@ -1,0 +1,14 @@
+#include "sound/mdl_kv_tape.h"
+
+namespace mdlKv_Tape {
+
+void LoadTape(const QString&, const QString&) {}
+void TapeNext() {}
+void TapeBack() {}
+void StopSpeech() {}
+void AdjustSpeech(QWidget*) {}
+std::int32_t TapePosition() { return 0; }
+std::int16_t StepFlag(std::int32_t) { return 0; }
+std::int16_t SoundFlag(std::int32_t) { return 0; }
+
+}  // namespace mdlKv_Tape
