@@ -72,11 +72,11 @@ QImage builtInPanelPicture() {
     p.drawLine(QPointF(12, dots.bottom() + 12), QPointF(kPanelPictureWidth - 12, dots.bottom() + 12));
 
     // The vertical caption 整理券／運賃 at the left.
-    p.setFont(japaneseFont(11, true));
+    p.setFont(japaneseFont(13, true));
     const QString caption = QStringLiteral("整理券／運賃");
-    const int captionTop = 112;
+    const int captionTop = 108;
     for (int i = 0; i < caption.size(); ++i)
-        p.drawText(QRect(10, captionTop + i * 22, 18, 20), Qt::AlignCenter, caption.mid(i, 1));
+        p.drawText(QRect(9, captionTop + i * 23, 20, 22), Qt::AlignCenter, caption.mid(i, 1));
 
     // The cell windows with their unlit digits.
     p.setRenderHint(QPainter::Antialiasing, false);
