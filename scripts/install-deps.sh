@@ -16,7 +16,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # real-window checks and screenshots
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
 )
 
 missing=()

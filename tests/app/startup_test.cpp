@@ -138,6 +138,16 @@ TEST_F(StartupTest, AnsweringYesRunsTheShutdownInOrder) {
                                                "endProcess"}));
 }
 
+TEST_F(StartupTest, ClockTickWritesHoursAndMinutesIntoTheHiddenClockCells) {
+    FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(9, 5, 42)));
+    FareUnitApp app(recorder());
+    app.start();
+    app.panel().Timer1_Timer();
+    EXPECT_EQ(app.panel().TimeDegit(0)->Value().toInt(), 9);
+    EXPECT_EQ(app.panel().TimeDegit(1)->Value().toInt(), 5);
+    EXPECT_FALSE(app.panel().TimeDegit(0)->isVisible());
+}
+
 TEST(Translation, QtsOwnButtonsSpeakJapanese) {
     installJapaneseTranslation(*qApp);
     QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
