@@ -83,7 +83,10 @@ frmOption::frmOption(QWidget* parent)
         button->setStyleSheet(QStringLiteral("QPushButton { text-align: center; }"));
         pageButtons->addButton(button, i);
         // The full-width blanks of the captions break them into lines on the tall buttons.
-        button->setText(button->text().split(QStringLiteral("　"), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
+        QStringList lines = button->text().split(QStringLiteral("　"), Qt::SkipEmptyParts);
+        if (lines.size() == 1 && lines[0].size() > 6)
+            lines = QStringList{lines[0].left(lines[0].size() / 2), lines[0].mid(lines[0].size() / 2)};
+        button->setText(lines.join(QLatin1Char('\n')));
     }
     pageButtons->button(0)->setChecked(true);
     connect(pageButtons, &QButtonGroup::idClicked, this, [frames](int id) {
@@ -103,6 +106,7 @@ void frmOption::buildPage(int page, QGroupBox* frame) {
     auto* scroll = new QScrollArea(frame);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(scroll);
     auto* grid = new QGridLayout(content);
     grid->setVerticalSpacing(3);
@@ -140,6 +144,8 @@ void frmOption::addRow(const OptionRow& row, QGridLayout* grid, int& line) {
         case OptionKind::Choice: {
             auto* button = new QRadioButton(label, parent);
             button->setToolTip(label);
+            // Long captions are cut at the page's edge rather than widening it; the tip shows all.
+            button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             QButtonGroup*& group = groups_[row.group];
             if (!group) group = new QButtonGroup(this);
             group->addButton(button);
