@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "controls/kv_degit.h"
 #include "tests/support/cell_pixels.h"
@@ -28,11 +28,11 @@ struct SetterCase {
 
 TEST(KvDegitSetters, CorrectOutOfRangeValuesAndMarkTheChange) {
     const SetterCase cases[] = {
-        {"FillZero", 3, 9, 3},  {"FillZero", 3, 2, 2},   {"FillZero", 3, -1, -1},
-        {"Shift", 3, 5, 2},     {"Shift", 3, -2, 0},     {"Shift", 4, 3, 3},
-        {"ZeroMode", 3, 7, 0},  {"ZeroMode", 3, 4, 0},   {"ZeroMode", 3, 3, 3},
+        {"FillZero", 3, 9, 3},   {"FillZero", 3, 2, 2},  {"FillZero", 3, -1, -1},
+        {"Shift", 3, 5, 2},      {"Shift", 3, -2, 0},    {"Shift", 4, 3, 3},
+        {"ZeroMode", 3, 7, 0},   {"ZeroMode", 3, 4, 0},  {"ZeroMode", 3, 3, 3},
         {"ZeroMode", 3, -3, -3}, {"Keta", 3, 0, 4},      {"Keta", 3, 16, 4},
-        {"Keta", 3, 15, 15},    {"DegitSize", 3, 5, 0},  {"DegitSize", 3, 3, 3},
+        {"Keta", 3, 15, 15},     {"DegitSize", 3, 5, 0}, {"DegitSize", 3, 3, 3},
         {"DegitStyle", 3, 9, 9},
     };
     for (const SetterCase& c : cases) {
@@ -59,9 +59,9 @@ TEST(KvDegitSize, FollowsDigitCountAndSizeClass) {
         int keta, size;
         QSize expected;
     };
-    for (const Case& c : {Case{4, 0, {52, 20}}, Case{3, 2, {57, 29}}, Case{4, 2, {76, 29}},
-                          Case{2, 0, {26, 20}}, Case{5, 1, {85, 26}}, Case{1, 3, {11, 15}},
-                          Case{0, 9, {52, 20}}}) {
+    for (const Case& c :
+         {Case{4, 0, {52, 20}}, Case{3, 2, {57, 29}}, Case{4, 2, {76, 29}}, Case{2, 0, {26, 20}},
+          Case{5, 1, {85, 26}}, Case{1, 3, {11, 15}}, Case{0, 9, {52, 20}}}) {
         Kv_Degit cell;
         cell.setDegitSize(static_cast<std::int16_t>(c.size));
         cell.setKeta(static_cast<std::int16_t>(c.keta));
@@ -184,7 +184,8 @@ TEST(KvDegitProperties, LoadStoresAsReadWithoutRedrawOrResize) {
     EXPECT_EQ(cell.size(), before);
     // The surface shows only its new background.
     const QImage image = render(cell);
-    EXPECT_EQ(cell_pixels::countColour(image, image.rect(), 0x0000FF), image.width() * image.height());
+    EXPECT_EQ(cell_pixels::countColour(image, image.rect(), 0x0000FF),
+              image.width() * image.height());
 }
 
 TEST(KvDegitProperties, SaveWritesOnlyWhatDiffersAndLoadsBack) {
@@ -203,9 +204,8 @@ TEST(KvDegitProperties, SaveWritesOnlyWhatDiffersAndLoadsBack) {
     cell.setBackColor(0x404040);
     PropertyBag bag;
     cell.WriteProperties(bag);
-    EXPECT_EQ(bag.values().keys(),
-              (QStringList{"BackColor", "DegitSize", "DegitStyle", "FillZero", "Keta", "UserSet",
-                           "Value"}));
+    EXPECT_EQ(bag.values().keys(), (QStringList{"BackColor", "DegitSize", "DegitStyle", "FillZero",
+                                                "Keta", "UserSet", "Value"}));
     Kv_Degit loaded;
     loaded.ReadProperties(bag);
     PropertyBag again;

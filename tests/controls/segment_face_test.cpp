@@ -61,7 +61,8 @@ TEST(SegmentFace, LitEightCoversTheUnlitEightExactly) {
         // A layer out of step by a pixel would leave unlit slivers along the segments.
         EXPECT_GT(basePixels, 0);
         EXPECT_EQ(unlitLeft, 0) << int(s.face) << " size " << s.degitSize << " dpr " << s.dpr;
-        EXPECT_EQ(litPixels, basePixels) << int(s.face) << " size " << s.degitSize << " dpr " << s.dpr;
+        EXPECT_EQ(litPixels, basePixels)
+            << int(s.face) << " size " << s.degitSize << " dpr " << s.dpr;
     }
 }
 
@@ -69,7 +70,8 @@ TEST(SegmentFace, LitEightCoversTheUnlitEightExactly) {
 // in the two positions before it.
 TEST(SegmentFace, EveryGlyphStaysInsideItsAdvance) {
     for (const Shape& s : allShapes()) {
-        const int lastStart = int(std::lround(2 * digitSizeClass(s.degitSize).widthPerDigit * s.dpr));
+        const int lastStart =
+            int(std::lround(2 * digitSizeClass(s.degitSize).widthPerDigit * s.dpr));
         for (QChar c : QStringLiteral("0123456789-")) {
             const QImage image = paint(s.face, s.degitSize, s.dpr, 0, QString(c));
             int outside = 0, inside = 0;
