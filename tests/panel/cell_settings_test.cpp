@@ -74,7 +74,8 @@ TEST_F(CellSettings, EveryCellRedrawsItsOwnValueWithTheNewSettings) {
     EXPECT_EQ(panel.Degit(23)->drawnText(), QStringLiteral("30 "));
     EXPECT_EQ(panel.Degit(1)->drawnText(), QStringLiteral("10 "));
     for (int k = 1; k <= 23; ++k) {
-        if (k != 7 && k != 9) EXPECT_EQ(panel.Degit(k)->Value().toInt(), k * 10) << k;
+        if (k == 7 || k == 9) continue;
+        EXPECT_EQ(panel.Degit(k)->Value().toInt(), k * 10) << k;
     }
 }
 
