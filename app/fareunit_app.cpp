@@ -7,6 +7,8 @@
 
 #include "app/form1.h"
 #include "controls/chimei_ctl_dx.h"
+#include "controls/kv_degit.h"
+#include "panel/cell_settings.h"
 #include "panel/panel_defaults.h"
 #include "platform/message_boxes.h"
 #include "route/frm_ctl.h"
@@ -55,6 +57,9 @@ void FareUnitApp::Form1_Load() {
     frmCtl_ = std::make_unique<frmCtl>(*form1_, options());
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
     frmCtl_->Load();
+    for (int i = 1; i <= kFareCellCount; ++i)
+        connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
+                [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });
     frmCtl_->show();
     frmCtl_->raise();
 

@@ -41,7 +41,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         PropertyBag design{{QStringLiteral("DegitSize"), 2}, {QStringLiteral("DegitStyle"), 1}};
         if (place.keta != 4) design.write(QStringLiteral("Keta"), place.keta, 4);
         cell->ReadProperties(design);
-        cell->setGeometry(twips::rectToPixels(place.cellX, place.cellY, place.cellWidth, kFareCellHeight));
+        cell->fitToDigits();
+        cell->move(twips::toPixels(place.cellX, place.cellY));
         Degit_[i] = cell;
 
         auto* label = new QLabel(fullWidthNumber(i), this);
@@ -60,7 +61,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     Degit_[0] = new Kv_Degit(this);
     Degit_[0]->setObjectName(QStringLiteral("Degit(0)"));
-    Degit_[0]->setGeometry(twips::rectToPixels(2100, 30, 780, 300));
+    Degit_[0]->ReadProperties(PropertyBag{});
+    Degit_[0]->fitToDigits();
+    Degit_[0]->move(twips::toPixels(2100, 30));
     Degit_[0]->hide();
     lblSeiriNum_[0] = new QLabel(this);
     lblSeiriNum_[0]->setObjectName(QStringLiteral("lblSeiriNum(0)"));
@@ -71,7 +74,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         auto* cell = new Kv_Degit(this);
         cell->setObjectName(QStringLiteral("TimeDegit(%1)").arg(i));
         cell->ReadProperties(PropertyBag{{QStringLiteral("Keta"), 2}});
-        cell->setGeometry(twips::rectToPixels(clockX[i], 30, 390, 300));
+        cell->fitToDigits();
+        cell->move(twips::toPixels(clockX[i], 30));
         cell->hide();
         TimeDegit_[i] = cell;
     }

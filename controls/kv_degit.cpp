@@ -1,44 +1,194 @@
 #include "controls/kv_degit.h"
 
 #include <QPainter>
+#include <algorithm>
 
-Kv_Degit::Kv_Degit(QWidget* parent) : QWidget(parent) { resize(52, 20); }
+#include "controls/digit_format.h"
+#include "controls/digit_size_class.h"
+#include "reslib/resource_library.h"
+
+namespace {
+
+// Design size of a new cell: four digits of size class 0.
+constexpr QSize kDesignSize(52, 20);
+
+const QVariant kDefaultValue = QVariant::fromValue<qint16>(0);
+
+std::int16_t int16(const QVariant& v) { return static_cast<std::int16_t>(v.toInt()); }
+std::int32_t int32(const QVariant& v) { return static_cast<std::int32_t>(v.toLongLong()); }
+
+}  // namespace
+
+Kv_Degit::Kv_Degit(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    look_.keta = 0;
+    resize(kDesignSize);
+    repaintSurface();
+}
 
 void Kv_Degit::ReadProperties(const PropertyBag& bag) {
-    keta_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Keta"), 4).toInt());
-    degitSize_ = static_cast<std::int16_t>(bag.read(QStringLiteral("DegitSize"), 0).toInt());
-    degitStyle_ = static_cast<std::int16_t>(bag.read(QStringLiteral("DegitStyle"), 0).toInt());
-    value_ = bag.read(QStringLiteral("Value"), QVariant::fromValue<qint16>(0));
+    baseForeColor_ = int32(bag.read(QStringLiteral("BaseForeColor"), 0x969696));
+    degitForeColor_ = int32(bag.read(QStringLiteral("DegitForeColor"), 0x72D2F8));
+    fillZero_ = int16(bag.read(QStringLiteral("FillZero"), 0));
+    zeroMode_ = int16(bag.read(QStringLiteral("ZeroMode"), 0));
+    shift_ = int16(bag.read(QStringLiteral("Shift"), 0));
+    keta_ = int16(bag.read(QStringLiteral("Keta"), 4));
+    degitSize_ = int16(bag.read(QStringLiteral("DegitSize"), 0));
+    degitStyle_ = int16(bag.read(QStringLiteral("DegitStyle"), 0));
+    value_ = bag.read(QStringLiteral("Value"), kDefaultValue);
     userSet_ = bag.read(QStringLiteral("UserSet"), true).toBool();
+    // The background belongs to the surface: setting it clears what was drawn.
+    look_.backColor = int32(bag.read(QStringLiteral("BackColor"), 0x808080));
+    drawn_.reset();
+    repaintSurface();
+}
+
+void Kv_Degit::WriteProperties(PropertyBag& bag) const {
+    bag.write(QStringLiteral("BaseForeColor"), baseForeColor_, 0x969696);
+    bag.write(QStringLiteral("DegitForeColor"), degitForeColor_, 0x72D2F8);
+    bag.write(QStringLiteral("FillZero"), fillZero_, 0);
+    bag.write(QStringLiteral("ZeroMode"), zeroMode_, 0);
+    bag.write(QStringLiteral("Shift"), shift_, 0);
+    bag.write(QStringLiteral("Keta"), keta_, 4);
+    bag.write(QStringLiteral("DegitSize"), degitSize_, 0);
+    bag.write(QStringLiteral("DegitStyle"), degitStyle_, 0);
+    bag.write(QStringLiteral("Value"), value_, kDefaultValue);
+    bag.write(QStringLiteral("UserSet"), userSet_, true);
+    bag.write(QStringLiteral("BackColor"), look_.backColor, 0x808080);
+}
+
+std::int32_t Kv_Degit::ShowSetDlg() {
+    std::int16_t zeroMode = zeroMode_, shift = shift_, fillZero = fillZero_;
+    const std::int32_t result =
+        resourceLibrary().Call_dlg100(this, keta_, zeroMode, shift, fillZero);
+    // Kept as the dialog left them, confirmed or not.
+    zeroMode_ = zeroMode;
+    shift_ = shift;
+    fillZero_ = fillZero;
+    DrawDegit();
+    return result;
+}
+
+void Kv_Degit::ResetDegit(bool nMode) {
+    const std::int16_t shift = shift_, zeroMode = zeroMode_, fillZero = fillZero_;
+    setShift(0);
+    setZeroMode(0);
+    setFillZero(0);
+    setValue(nMode ? QString(normalisedKeta(keta_), u'8') : QString());
+    setShift(shift);
+    setZeroMode(zeroMode);
+    setFillZero(fillZero);
+}
+
+DigitCellLook Kv_Degit::currentLook() const {
+    DigitCellLook look;
+    look.keta = normalisedKeta(keta_);
+    look.degitSize = normalisedDegitSize(degitSize_);
+    look.face = digitFaceOf(degitStyle_);
+    look.profile = profile_;
+    look.baseForeColor = baseForeColor_;
+    look.degitForeColor = degitForeColor_;
+    look.backColor = look_.backColor;
+    return look;
+}
+
+void Kv_Degit::DrawDegit() {
+    look_ = currentLook();
+    const QString text = formatDigitText(value_, zeroMode_, fillZero_, shift_, keta_);
+    if (!drawn_ || *drawn_ != text) setAccessibleDescription(text);
+    drawn_ = text;
+    repaintSurface();
+}
+
+void Kv_Degit::repaintSurface() {
+    surfaceDpr_ = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * surfaceDpr_).toSize().expandedTo(QSize(1, 1));
+    if (surface_.size() != pixels) surface_ = QImage(pixels, QImage::Format_RGB32);
+    paintDigitCell(surface_, surfaceDpr_, width(), look_, drawn_);
     update();
 }
 
-void Kv_Degit::WriteProperties(PropertyBag&) const {}
+void Kv_Degit::fitToDigits() {
+    const DigitSizeClass size = digitSizeClass(degitSize_);
+    resize(normalisedKeta(keta_) * size.widthPerDigit, size.cellHeight);
+    updateGeometry();
+}
 
-std::int32_t Kv_Degit::ShowSetDlg() { return 0; }
+void Kv_Degit::markChanged(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
 
-void Kv_Degit::ResetDegit(bool) { update(); }
+void Kv_Degit::setBaseForeColor(std::int32_t bgr) {
+    baseForeColor_ = bgr;
+    markChanged("BaseForeColor");
+    DrawDegit();
+}
 
-void Kv_Degit::setBaseForeColor(std::int32_t bgr) { baseForeColor_ = bgr; update(); }
-void Kv_Degit::setDegitForeColor(std::int32_t bgr) { degitForeColor_ = bgr; update(); }
-void Kv_Degit::setFillZero(std::int16_t v) { fillZero_ = v; }
-void Kv_Degit::setZeroMode(std::int16_t v) { zeroMode_ = v; }
-void Kv_Degit::setShift(std::int16_t v) { shift_ = v; }
-void Kv_Degit::setKeta(std::int16_t v) { keta_ = v; update(); }
-void Kv_Degit::setDegitSize(std::int16_t v) { degitSize_ = v; update(); }
-void Kv_Degit::setDegitStyle(std::int16_t v) { degitStyle_ = v; update(); }
-void Kv_Degit::setBackColor(std::int32_t bgr) { backColor_ = bgr; update(); }
+void Kv_Degit::setDegitForeColor(std::int32_t bgr) {
+    degitForeColor_ = bgr;
+    markChanged("DegitForeColor");
+    DrawDegit();
+}
+
+void Kv_Degit::setFillZero(std::int16_t v) {
+    fillZero_ = std::min(v, keta_);
+    markChanged("FillZero");
+}
+
+void Kv_Degit::setZeroMode(std::int16_t v) {
+    zeroMode_ = v < 4 ? v : std::int16_t(0);
+    markChanged("ZeroMode");
+}
+
+void Kv_Degit::setShift(std::int16_t v) {
+    shift_ = std::max<std::int16_t>(std::min<std::int16_t>(v, keta_ - 1), 0);
+    markChanged("Shift");
+}
+
+void Kv_Degit::setKeta(std::int16_t v) {
+    keta_ = v;
+    markChanged("Keta");
+    if (keta_ <= 0 || keta_ >= 16) keta_ = 4;
+    fitToDigits();
+    DrawDegit();
+}
+
+void Kv_Degit::setDegitSize(std::int16_t v) {
+    degitSize_ = v;
+    markChanged("DegitSize");
+    degitSize_ = std::int16_t(normalisedDegitSize(degitSize_));
+    fitToDigits();
+    DrawDegit();
+}
+
+void Kv_Degit::setDegitStyle(std::int16_t v) {
+    degitStyle_ = v;
+    markChanged("DegitStyle");
+    DrawDegit();
+}
 
 void Kv_Degit::setValue(const QVariant& v) {
     value_ = v;
-    update();
+    markChanged("Value");
+    DrawDegit();
+}
+
+void Kv_Degit::setUserSet(bool v) {
+    userSet_ = v;
+    markChanged("UserSet");
+}
+
+void Kv_Degit::setBackColor(std::int32_t bgr) {
+    look_.backColor = bgr;
+    markChanged("BackColor");
+    DrawDegit();
 }
 
 void Kv_Degit::paintEvent(QPaintEvent*) {
+    if (devicePixelRatioF() != surfaceDpr_) repaintSurface();
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-    p.setPen(QColor(0xF8, 0xD2, 0x72));
-    p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, value_.toString().right(keta_));
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(surface_.size()) / surfaceDpr_), surface_);
 }
+
+void Kv_Degit::resizeEvent(QResizeEvent*) { repaintSurface(); }
 
 void Kv_Degit::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }

@@ -3,10 +3,6 @@
 
 namespace VelkP4Res {
 
-std::int32_t Call_dlg100(QWidget*, std::int16_t, std::int16_t&, std::int16_t&, std::int16_t&) {
-    return 0;
-}
-
 std::int32_t Call_dlg111(QWidget*, DateRecord&) { return 0; }
 
 std::int32_t Velk4_GetPlgInfo(const QByteArray&, PluginInfo&) { return 0; }

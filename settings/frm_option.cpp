@@ -202,6 +202,7 @@ void frmOption::addRow(const OptionRow& row, QGridLayout* grid, int& line) {
 
 void frmOption::Load() {
     // The preview cell shows the smallest size class.
+    Kv_Degit1->setDegitSize(0);
     for (const char* name : {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)"}) {
         auto* list = static_cast<QComboBox*>(control(name));
         for (int i = 1; i <= 23; ++i) list->addItem(QString::number(i));
