@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <vector>
 
 #include "controls/chimei_ctl_d.h"
@@ -337,6 +339,40 @@ TEST_F(DotDisplayTest, PropertiesLoadUncheckedAndSaveOnlyWhatDiffers) {
     fresh.WriteProperties(saved);
     EXPECT_EQ(saved.values(), stored.values());
     EXPECT_TRUE(blankColumns(shown(fresh), 0, 432, rgbOfBgr(1)));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST(DotLineOnAPanel, OnlyTheViewportRepaintsWhileScrolling) {
+    RecordingWaits waits;
+    QWidget panel;
+    panel.resize(544, 282);
+    auto* ctl = new ChimeiCtl_DX(&panel);
+    ctl->setGeometry(80, 19, 432, 56);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ctl->setSpeed(400);
+    ctl->SetChimei(q(u"東京駅前のＡ丁目前"));
+    QCoreApplication::processEvents();
+
+    PaintCounter panelPaints(&panel), linePaints(ctl),
+        viewportPaints(ctl->findChild<QWidget*>(QStringLiteral("Picture2")));
+    for (int frame = 0; frame < 10; ++frame) {
+        ctl->advanceScroll(1000.0 / 60);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GE(viewportPaints.paints, 10);
+    EXPECT_EQ(linePaints.paints, 0);
+    EXPECT_EQ(panelPaints.paints, 0);
 }
 
 TEST(PlainDotLine, ScrollsFromNineCellsAtTheFractionalStepWithoutPrefix) {
