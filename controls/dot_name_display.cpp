@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -116,6 +117,7 @@ void DotNameDisplay::DrawDot54(std::int32_t X, std::int32_t Y, const QString& st
 }
 
 void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr) {
+    viewport_->update();
     const QRgb colour = rgbOf(bgr);
     const int w = strip_.width(), h = strip_.height();
     for (int j = 0; j < GlyphMask::kSize; ++j) {
@@ -161,7 +163,7 @@ void DotNameDisplay::setForeColor(std::int32_t bgr) {
 void DotNameDisplay::setSpeed(std::int16_t v) {
     speed_ = v;
     // A faster speed shows at the next frame, not after a long gap chosen for the slower one.
-    if (scrolling_ && !motion_.paused()) scrollTimer_.start(kFrameMs);
+    if (scrolling_ && !motion_.paused()) scrollTimer_.start(frameMs());
     emit propertyChanged(QStringLiteral("Speed"));
 }
 
@@ -226,8 +228,15 @@ void DotNameDisplay::scheduleFrame() {
     const double wait = motion_.paused() ? motion_.pauseLeftMs() : motion_.msToNextPixel(speed_);
     const int ms = motion_.paused()
                        ? static_cast<int>(std::ceil(wait))
-                       : std::clamp(static_cast<int>(std::ceil(wait)), kFrameMs, kMaxFrameGapMs);
+                       : std::clamp(static_cast<int>(std::ceil(wait)), frameMs(), kMaxFrameGapMs);
     scrollTimer_.start(std::max(ms, 1));
+}
+
+int DotNameDisplay::frameMs() const {
+    // One frame of the screen the line is on, so a fast scroll moves at every refresh.
+    const QScreen* shownOn = screen();
+    const double hz = shownOn ? shownOn->refreshRate() : 0;
+    return hz > 0 ? std::clamp(static_cast<int>(1000 / hz), 4, 33) : 16;
 }
 
 void DotNameDisplay::onScrollTimer() {

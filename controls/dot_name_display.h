@@ -19,7 +19,6 @@ class DotNameDisplay : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kLineWidth = 432;  // the viewport's width: eight cells of 54 pixels
-    static constexpr int kFrameMs = 16;     // the scroll's frame interval while it moves fast
 
     // Loads the persisted properties as stored (no corrections); nothing is drawn until SetChimei.
     virtual void ReadProperties(const PropertyBag& bag);
@@ -91,6 +90,7 @@ private:
     void startScroll(int stripWidth);
     void stopScrolling();
     void scheduleFrame();
+    int frameMs() const;
     void onScrollTimer();
 
     Viewport* viewport_ = nullptr;

@@ -30,7 +30,10 @@ void ScrollMotion::advance(double elapsedMs, int speed, int pauseMs) {
     }
 }
 
-int ScrollMotion::stripX() const { return static_cast<int>(std::floor(position_)); }
+int ScrollMotion::stripX() const {
+    // A negative Speed moves the strip right without end; keep the pixel within int range.
+    return static_cast<int>(std::clamp(std::floor(position_), -1e9, 1e9));
+}
 
 double ScrollMotion::msToNextPixel(int speed) const {
     const double perMs = scrollStepPixels(speed, rules_) / kScrollStepMs;
