@@ -1,32 +1,54 @@
 #include "controls/chimei_ctl_dx.h"
 
-#include <QPainter>
-
-ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent) : QWidget(parent) {}
+ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent) : DotNameDisplay(ScrollRules{}, parent) {}
 
 void ChimeiCtl_DX::ReadProperties(const PropertyBag& bag) {
-    backColor_ = bag.read(QStringLiteral("BackColor"), 0x808080).toInt();
-    foreColor_ = bag.read(QStringLiteral("ForeColor"), 0x00BEFF).toInt();
-    update();
+    DotNameDisplay::ReadProperties(bag);
+    tsugiwaMode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("TsugiwaMode"), 0).toInt());
+    tsugiwaColor_ = bag.read(QStringLiteral("TsugiwaColor"), 0x79B9FF).toInt();
+    tsugiwaFontMode_ =
+        static_cast<std::int16_t>(bag.read(QStringLiteral("TsugiwaFontMode"), 0).toInt());
+    tsugiwaBold_ = bag.read(QStringLiteral("TsugiwaBold"), false).toBool();
 }
 
-void ChimeiCtl_DX::WriteProperties(PropertyBag&) const {}
-
-void ChimeiCtl_DX::setBackColor(std::int32_t bgr) { backColor_ = bgr; update(); }
-void ChimeiCtl_DX::setForeColor(std::int32_t bgr) { foreColor_ = bgr; }
-
-void ChimeiCtl_DX::SetChimei(const QString& strText) {
-    text_ = strText;
-    update();
+void ChimeiCtl_DX::WriteProperties(PropertyBag& bag) const {
+    DotNameDisplay::WriteProperties(bag);
+    bag.write(QStringLiteral("TsugiwaMode"), int(tsugiwaMode_), 0);
+    bag.write(QStringLiteral("TsugiwaColor"), tsugiwaColor_, 0x79B9FF);
+    bag.write(QStringLiteral("TsugiwaFontMode"), int(tsugiwaFontMode_), 0);
+    bag.write(QStringLiteral("TsugiwaBold"), tsugiwaBold_, false);
 }
 
-static QColor fromBgr(std::int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+void ChimeiCtl_DX::DrawTsugiwa() {
+    const PrefixFaces faces = faceForPrefix(tsugiwaFontMode_);
+    drawMask(
+        0, 0,
+        glyphCache().mask({QStringLiteral("次"), faces.tsugi, tsugiwaBold_, kDotFontPixels, 0}),
+        tsugiwaColor_);
+    // The small "は" is printed at 12 points and sits low in its cell.
+    const bool small = tsugiwaMode_ == 1;
+    drawMask(54, 0,
+             glyphCache().mask({QStringLiteral("は"), faces.wa, tsugiwaBold_,
+                                small ? kSmallDotFontPixels : kDotFontPixels, small ? 4 : 0}),
+             tsugiwaColor_);
 }
 
-void ChimeiCtl_DX::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), fromBgr(backColor_));
-    p.setPen(fromBgr(foreColor_));
-    p.drawText(rect(), Qt::AlignCenter, text_);
+void ChimeiCtl_DX::setTsugiwaMode(std::int16_t v) {
+    tsugiwaMode_ = v >= 0 && v <= 2 ? v : 0;
+    emit propertyChanged(QStringLiteral("TsugiwaMode"));
+}
+
+void ChimeiCtl_DX::setTsugiwaColor(std::int32_t bgr) {
+    tsugiwaColor_ = bgr;
+    emit propertyChanged(QStringLiteral("TsugiwaColor"));
+}
+
+void ChimeiCtl_DX::setTsugiwaFontMode(std::int16_t v) {
+    tsugiwaFontMode_ = v;
+    emit propertyChanged(QStringLiteral("TsugiwaFontMode"));
+}
+
+void ChimeiCtl_DX::setTsugiwaBold(bool v) {
+    tsugiwaBold_ = v;
+    emit propertyChanged(QStringLiteral("TsugiwaBold"));
 }

@@ -1,60 +1,40 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
 #include <cstdint>
 
-#include "controls/property_bag.h"
+#include "controls/dot_name_display.h"
 
-// The dot-matrix stop-name line of the unit, with the optional "次は" prefix.
-// (Placeholder drawing; the full display replaces it. The public members are its interface.)
-class ChimeiCtl_DX : public QWidget {
+// The stop-name line of the panel, with the optional "次は" prefix in its first two cells, in a
+// colour of its own and optionally with a small "は".
+class ChimeiCtl_DX : public DotNameDisplay {
     Q_OBJECT
 public:
     explicit ChimeiCtl_DX(QWidget* parent = nullptr);
 
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyBag& bag) override;
+    void WriteProperties(PropertyBag& bag) const override;
 
-    // Shows a stop name, replacing whatever was shown; the empty text clears the display.
-    void SetChimei(const QString& strText);
-    QString text() const { return text_; }
+    // Draws "次は" into the strip's cells at x 0 and x 54 in TsugiwaColor.
+    void DrawTsugiwa();
 
-    std::int32_t BackColor() const { return backColor_; }
-    void setBackColor(std::int32_t bgr);
-    std::int32_t ForeColor() const { return foreColor_; }
-    void setForeColor(std::int32_t bgr);
-    std::int16_t Speed() const { return speed_; }
-    void setSpeed(std::int16_t v) { speed_ = v; }
-    std::int32_t ScrollStartWait() const { return scrollStartWait_; }
-    void setScrollStartWait(std::int32_t v) { scrollStartWait_ = v; }
-    std::int16_t FontMode() const { return fontMode_; }
-    void setFontMode(std::int16_t v) { fontMode_ = v; }
-    bool FontBold() const { return fontBold_; }
-    void setFontBold(bool v) { fontBold_ = v; }
+    // 0 no prefix, 1 prefix with a small "は", 2 "は" the size of "次"; other values store 0.
     std::int16_t TsugiwaMode() const { return tsugiwaMode_; }
-    void setTsugiwaMode(std::int16_t v) { tsugiwaMode_ = v; }
+    void setTsugiwaMode(std::int16_t v);
     std::int32_t TsugiwaColor() const { return tsugiwaColor_; }
-    void setTsugiwaColor(std::int32_t bgr) { tsugiwaColor_ = bgr; }
+    void setTsugiwaColor(std::int32_t bgr);
+    // Faces of "次" and "は", 0 to 3.
     std::int16_t TsugiwaFontMode() const { return tsugiwaFontMode_; }
-    void setTsugiwaFontMode(std::int16_t v) { tsugiwaFontMode_ = v; }
+    void setTsugiwaFontMode(std::int16_t v);
     bool TsugiwaBold() const { return tsugiwaBold_; }
-    void setTsugiwaBold(bool v) { tsugiwaBold_ = v; }
-    bool StopScroll() const { return stopScroll_; }
-    void setStopScroll(bool v) { stopScroll_ = v; }
+    void setTsugiwaBold(bool v);
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    bool prefixShown() const override { return tsugiwaMode_ != 0; }
+    void drawPrefix() override { DrawTsugiwa(); }
 
 private:
-    QString text_;
-    std::int32_t backColor_ = 0x808080, foreColor_ = 0x00BEFF;
-    std::int16_t speed_ = 5;
-    std::int32_t scrollStartWait_ = 1500;
-    std::int16_t fontMode_ = 0;
-    bool fontBold_ = false;
     std::int16_t tsugiwaMode_ = 0;
     std::int32_t tsugiwaColor_ = 0x79B9FF;
     std::int16_t tsugiwaFontMode_ = 0;
-    bool tsugiwaBold_ = false, stopScroll_ = false;
+    bool tsugiwaBold_ = false;
 };

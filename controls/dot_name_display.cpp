@@ -1,0 +1,246 @@
+#include "controls/dot_name_display.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/stop_name_layout.h"
+#include "platform/cp932.h"
+#include "platform/waits.h"
+#include "reslib/resource_library.h"
+
+namespace {
+
+constexpr int kViewportHeight = 58;
+constexpr int kStripHeight = 56;
+constexpr int kStripY = -1;  // the strip sits one pixel above the viewport's top
+constexpr int kMaxFrameGapMs = 1000;
+
+QRgb rgbOf(std::int32_t bgr) { return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+}  // namespace
+
+// The visible window of the line: its background, and the strip where it stands.
+class DotNameDisplay::Viewport : public QWidget {
+public:
+    explicit Viewport(DotNameDisplay* display) : QWidget(display), display_(display) {
+        setObjectName(QStringLiteral("Picture2"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(0, 0, kLineWidth, kViewportHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        p.fillRect(event->rect(), QColor::fromRgb(rgbOf(display_->backColor_)));
+        p.drawImage(display_->stripX_, kStripY, display_->strip_);
+    }
+
+private:
+    DotNameDisplay* display_;
+};
+
+DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
+    : QWidget(parent), motion_(rules) {
+    viewport_ = new Viewport(this);
+    clearStrip(kLineWidth);
+    scrollTimer_.setSingleShot(true);
+    scrollTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&scrollTimer_, &QTimer::timeout, this, &DotNameDisplay::onScrollTimer);
+}
+
+void DotNameDisplay::ReadProperties(const PropertyBag& bag) {
+    backColor_ = bag.read(QStringLiteral("BackColor"), 0x808080).toInt();
+    foreColor_ = bag.read(QStringLiteral("ForeColor"), 0x00BEFF).toInt();
+    speed_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Speed"), 5).toInt());
+    scrollStartWait_ = bag.read(QStringLiteral("ScrollStartWait"), 1500).toInt();
+    mode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Mode"), 0).toInt());
+    appearance_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Appearance"), 1).toInt());
+    fontMode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("FontMode"), 0).toInt());
+    fontBold_ = bag.read(QStringLiteral("FontBold"), false).toBool();
+    clearStrip(strip_.width());
+}
+
+void DotNameDisplay::WriteProperties(PropertyBag& bag) const {
+    bag.write(QStringLiteral("BackColor"), backColor_, 0x808080);
+    bag.write(QStringLiteral("ForeColor"), foreColor_, 0x00BEFF);
+    bag.write(QStringLiteral("Speed"), int(speed_), 5);
+    bag.write(QStringLiteral("ScrollStartWait"), scrollStartWait_, 1500);
+    bag.write(QStringLiteral("Mode"), int(mode_), 0);
+    bag.write(QStringLiteral("Appearance"), int(appearance_), 1);
+    bag.write(QStringLiteral("FontMode"), int(fontMode_), 0);
+    bag.write(QStringLiteral("FontBold"), fontBold_, false);
+}
+
+void DotNameDisplay::SetChimei(const QString& strText) {
+    // Letting events run may step in a newer name (a handler calling SetChimei again); that name
+    // is the one to show, so this call then leaves the display to it.
+    const std::uint64_t call = ++generation_;
+    text_ = strText;
+    waits().doEvents();
+    if (generation_ != call) return;
+    clearStrip(strip_.width());
+    if (strText.isEmpty()) return;  // a running scroll keeps moving the empty strip
+
+    const QByteArray bytes = cp932::encode(strText);
+    const int n = resourceLibrary().LenB_ASCII(bytes);
+    const StopNameLayout layout = layoutStopName(n, prefixShown());
+    stopScrolling();
+    stripX_ = layout.startsRight ? kLineWidth : 0;
+    clearStrip(layout.stripWidth);
+    if (prefixShown()) drawPrefix();
+    for (int i = 1; i <= layout.pieceCount; ++i) {
+        const QByteArray piece = resourceLibrary().MidB_ASCII(bytes, 2 * i - 1, 2);
+        if (piece.isEmpty()) continue;
+        // A piece that splits a double-byte character shows only its readable part.
+        DrawDot54(layout.start + layout.step * (i - 1), 0,
+                  cp932::decode(piece).remove(QChar::ReplacementCharacter));
+    }
+    viewport_->update();
+
+    waits().doEvents();
+    if (generation_ != call) return;
+    stopScroll_ = true;
+    if (layout.scrolls) {
+        stopScroll_ = false;
+        startScroll(layout.stripWidth);
+    }
+}
+
+void DotNameDisplay::DrawDot54(std::int32_t X, std::int32_t Y, const QString& strText) {
+    if (strText.isEmpty()) return;
+    const QString piece = horizontalForm(strText);
+    const DotFace face = faceForName(fontMode_, firstCharCode(cp932::encode(piece)));
+    drawMask(X, Y, glyphCache().mask({piece, face, fontBold_, kDotFontPixels, 0}), foreColor_);
+}
+
+void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr) {
+    viewport_->update();
+    const QRgb colour = rgbOf(bgr);
+    const int w = strip_.width(), h = strip_.height();
+    for (int j = 0; j < GlyphMask::kSize; ++j) {
+        if (!mask.rows[j]) continue;
+        for (int i = 0; i < GlyphMask::kSize; ++i) {
+            if (!mask.dot(i, j)) continue;
+            for (int py = y + 3 * j; py <= y + 3 * j + 1; ++py) {
+                if (py < 0 || py >= h) continue;
+                auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(py));
+                for (int px = x + 3 * i; px <= x + 3 * i + 1; ++px)
+                    if (px >= 0 && px < w) line[px] = colour;
+            }
+        }
+    }
+}
+
+void DotNameDisplay::Refresh() { viewport_->update(); }
+
+void DotNameDisplay::clearStrip(int width) {
+    if (strip_.width() != width || strip_.isNull())
+        strip_ = QImage(std::max(width, 1), kStripHeight, QImage::Format_RGB32);
+    strip_.fill(rgbOf(backColor_));
+    viewport_->update();
+}
+
+void DotNameDisplay::moveStrip(int x) {
+    if (x == stripX_) return;
+    stripX_ = x;
+    viewport_->update();
+}
+
+void DotNameDisplay::setBackColor(std::int32_t bgr) {
+    backColor_ = bgr;
+    clearStrip(strip_.width());
+    emit propertyChanged(QStringLiteral("BackColor"));
+}
+
+void DotNameDisplay::setForeColor(std::int32_t bgr) {
+    foreColor_ = bgr;
+    emit propertyChanged(QStringLiteral("ForeColor"));
+}
+
+void DotNameDisplay::setSpeed(std::int16_t v) {
+    speed_ = v;
+    // A faster speed shows at the next frame, not after a long gap chosen for the slower one.
+    if (scrolling_ && !motion_.paused()) scrollTimer_.start(frameMs());
+    emit propertyChanged(QStringLiteral("Speed"));
+}
+
+void DotNameDisplay::setScrollStartWait(std::int32_t v) {
+    scrollStartWait_ = v;
+    emit propertyChanged(QStringLiteral("ScrollStartWait"));
+}
+
+void DotNameDisplay::setMode(std::int16_t v) {
+    mode_ = v;
+    emit propertyChanged(QStringLiteral("Mode"));
+}
+
+void DotNameDisplay::setAppearance(std::int16_t v) {
+    // The viewport has no border, so its look does not show; applying it repaints the strip's
+    // background over what was drawn.
+    appearance_ = v;
+    clearStrip(strip_.width());
+    emit propertyChanged(QStringLiteral("Appearance"));
+}
+
+void DotNameDisplay::setFontMode(std::int16_t v) {
+    fontMode_ = v;
+    emit propertyChanged(QStringLiteral("FontMode"));
+}
+
+void DotNameDisplay::setFontBold(bool v) {
+    fontBold_ = v;
+    emit propertyChanged(QStringLiteral("FontBold"));
+}
+
+void DotNameDisplay::startScroll(int stripWidth) {
+    viewport_->update();
+    if (speed_ == 0) setSpeed(1);
+    motion_.start(kLineWidth, stripWidth);
+    moveStrip(motion_.stripX());
+    scrolling_ = true;
+    sinceFrame_.start();
+    scheduleFrame();
+}
+
+void DotNameDisplay::stopScrolling() {
+    scrollTimer_.stop();
+    scrolling_ = false;
+}
+
+void DotNameDisplay::advanceScroll(double elapsedMs) {
+    if (!scrolling_) return;
+    if (stopScroll_) {
+        stopScrolling();
+        moveStrip(0);
+        return;
+    }
+    motion_.advance(elapsedMs, speed_, scrollStartWait_);
+    moveStrip(motion_.stripX());
+    scheduleFrame();
+}
+
+void DotNameDisplay::scheduleFrame() {
+    // During the pause after a pass the timer waits out the pause; while moving it fires at the
+    // frame rate, or later when the strip will not reach its next pixel before then.
+    const double wait = motion_.paused() ? motion_.pauseLeftMs() : motion_.msToNextPixel(speed_);
+    const int ms = motion_.paused()
+                       ? static_cast<int>(std::ceil(wait))
+                       : std::clamp(static_cast<int>(std::ceil(wait)), frameMs(), kMaxFrameGapMs);
+    scrollTimer_.start(std::max(ms, 1));
+}
+
+int DotNameDisplay::frameMs() const {
+    // One frame of the screen the line is on, so a fast scroll moves at every refresh.
+    const QScreen* shownOn = screen();
+    const double hz = shownOn ? shownOn->refreshRate() : 0;
+    return hz > 0 ? std::clamp(static_cast<int>(1000 / hz), 4, 33) : 16;
+}
+
+void DotNameDisplay::onScrollTimer() {
+    const double elapsedMs = static_cast<double>(sinceFrame_.nsecsElapsed()) / 1e6;
+    sinceFrame_.restart();
+    advanceScroll(elapsedMs);
+}

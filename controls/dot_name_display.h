@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+#include "controls/glyph_mask.h"
+#include "controls/property_bag.h"
+#include "controls/scroll_motion.h"
+
+// The dot-matrix stop-name line of the unit: eight cells of 18 x 18 dots on a 432-pixel line, names
+// that do not fit running from right to left. The viewport (the visible window) shows the strip,
+// which carries the drawn dots and moves left to scroll. ChimeiCtl_DX adds the "次は" prefix;
+// ChimeiCtl_D is the plain line.
+class DotNameDisplay : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLineWidth = 432;  // the viewport's width: eight cells of 54 pixels
+
+    // Loads the persisted properties as stored (no corrections); nothing is drawn until SetChimei.
+    virtual void ReadProperties(const PropertyBag& bag);
+    // Writes the persisted properties that differ from their defaults.
+    virtual void WriteProperties(PropertyBag& bag) const;
+
+    // Shows a stop name, replacing whatever was shown; the empty text clears the display.
+    void SetChimei(const QString& strText);
+    // The text last given to SetChimei.
+    QString text() const { return text_; }
+    // Draws one two-byte piece of a name as dots in ForeColor, its top-left corner at X, Y of the
+    // strip.
+    void DrawDot54(std::int32_t X, std::int32_t Y, const QString& strText);
+    // Repaints the strip.
+    void Refresh();
+
+    // Background of the strip and the viewport; setting it erases what is drawn.
+    std::int32_t BackColor() const { return backColor_; }
+    void setBackColor(std::int32_t bgr);
+    // Colour of the name's dots; dots already drawn keep theirs until the next SetChimei.
+    std::int32_t ForeColor() const { return foreColor_; }
+    void setForeColor(std::int32_t bgr);
+    std::int16_t Speed() const { return speed_; }
+    void setSpeed(std::int16_t v);
+    // Pause in milliseconds after each scroll pass.
+    std::int32_t ScrollStartWait() const { return scrollStartWait_; }
+    void setScrollStartWait(std::int32_t v);
+    // Stored and persisted only.
+    std::int16_t Mode() const { return mode_; }
+    void setMode(std::int16_t v);
+    // Flat (0) or three-dimensional (1) viewport; setting it erases what is drawn.
+    std::int16_t Appearance() const { return appearance_; }
+    void setAppearance(std::int16_t v);
+    // Face selection for the name's characters, 0 to 4.
+    std::int16_t FontMode() const { return fontMode_; }
+    void setFontMode(std::int16_t v);
+    bool FontBold() const { return fontBold_; }
+    void setFontBold(bool v);
+    // A running scroll ends at its next frame when this is true.
+    bool StopScroll() const { return stopScroll_; }
+    void setStopScroll(bool v) { stopScroll_ = v; }
+
+    // Where the strip stands in the viewport, how wide it is, and whether it is scrolling.
+    int stripX() const { return stripX_; }
+    int stripWidth() const { return strip_.width(); }
+    bool isScrolling() const { return scrolling_; }
+    // Moves a running scroll on by the elapsed time; the scroll's timers call it.
+    void advanceScroll(double elapsedMs);
+
+signals:
+    // A persisted property changed (the container's cue that there is something to save).
+    void propertyChanged(const QString& name);
+
+protected:
+    DotNameDisplay(ScrollRules rules, QWidget* parent);
+
+    // Whether SetChimei lays the name out behind the prefix, and draws that prefix.
+    virtual bool prefixShown() const { return false; }
+    virtual void drawPrefix() {}
+    // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip.
+    void drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr);
+
+private:
+    class Viewport;
+    friend class Viewport;
+
+    void clearStrip(int width);
+    void moveStrip(int x);
+    void startScroll(int stripWidth);
+    void stopScrolling();
+    void scheduleFrame();
+    int frameMs() const;
+    void onScrollTimer();
+
+    Viewport* viewport_ = nullptr;
+    QImage strip_;
+    int stripX_ = 0;
+    QString text_;
+    std::uint64_t generation_ = 0;  // counts SetChimei calls, so a newer name is never overwritten
+
+    std::int32_t backColor_ = 0x808080, foreColor_ = 0x00BEFF;
+    std::int16_t speed_ = 5;
+    std::int32_t scrollStartWait_ = 1500;
+    std::int16_t mode_ = 0, appearance_ = 1, fontMode_ = 0;
+    bool fontBold_ = false, stopScroll_ = false;
+
+    ScrollMotion motion_;
+    bool scrolling_ = false;
+    QTimer scrollTimer_;
+    QElapsedTimer sinceFrame_;
+};
