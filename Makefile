@@ -30,7 +30,7 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD_DIR)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/seam.h"
+
+// How a sound file is opened: as wave audio or through the MIDI sequencer.
+enum class SoundKind { Wave, Sequencer };
+
+// What a device alias holds at the moment.
+enum class SoundMode { NotOpen, Stopped, Playing };
+
+// The sound service, addressed by device alias: each alias holds at most one open file.
+// The path is always passed as a value, never spliced into a command, so a file name cannot change
+// what is done. Failures (no audio device, unreadable or damaged file, unknown alias) are silent.
+class SoundDevice {
+public:
+    virtual ~SoundDevice() = default;
+    // Opens a file under an alias; an alias that is already open is closed first.
+    virtual void open(const QString& alias, const QString& path, SoundKind kind) = 0;
+    // Plays the open file from its start; with wait, returns when the sound has ended.
+    virtual void play(const QString& alias, bool wait) = 0;
+    virtual void stop(const QString& alias) = 0;
+    // Stops and forgets the file; closing an alias that is not open does nothing.
+    virtual void close(const QString& alias) = 0;
+    virtual SoundMode mode(const QString& alias) const = 0;
+};
+
+class MixerSoundDevice;
+using SoundDeviceSeam = Seam<SoundDevice, MixerSoundDevice>;
+// The process-wide sound device (SDL2_mixer unless a test replaced it).
+SoundDevice& soundDevice();

@@ -1,0 +1,145 @@
+#include "sound/mixer_sound_device.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "sound/midi_renderer.h"
+#include "tests/sound/sound_test_files.h"
+#include "tools/sample_sounds/sample_sounds.h"
+
+namespace {
+
+const QString A = QStringLiteral("fareunitS1");
+const QString B = QStringLiteral("fareunitS2");
+
+// The mixer on SDL's dummy driver, which consumes samples in real time and plays nothing aloud.
+class MixerSoundDeviceTest : public ::testing::Test {
+protected:
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    SoundFiles files;
+    QString shortTone =
+        files.write(QStringLiteral("short.wav"), sampleSounds::toneWave(300, 880.0));
+    QString longTone = files.write(QStringLiteral("long.wav"), sampleSounds::toneWave(2000, 440.0));
+};
+
+TEST_F(MixerSoundDeviceTest, SynchronousPlayReturnsAfterTheSoundEndedAndKeepsEventsRunning) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    ASSERT_TRUE(device.audioAvailable());
+    device.open(A, shortTone, SoundKind::Wave);
+    ASSERT_EQ(device.mode(A), SoundMode::Stopped);
+
+    std::vector<QString> order;
+    QTimer::singleShot(20, [&] { order.push_back(QStringLiteral("timer while waiting")); });
+    device.play(A, true);
+    order.push_back(QStringLiteral("play returned"));
+
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("timer while waiting"),
+                                           QStringLiteral("play returned")}));
+    EXPECT_EQ(device.mode(A), SoundMode::Stopped);
+}
+
+TEST_F(MixerSoundDeviceTest, AsynchronousPlayReturnsWhileTheSoundPlays) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, shortTone, SoundKind::Wave);
+    device.play(A, false);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+    device.stop(A);
+    EXPECT_EQ(device.mode(A), SoundMode::Stopped);
+    device.close(A);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+}
+
+TEST_F(MixerSoundDeviceTest, NewSoundOnAnAliasReplacesItWhileAnotherAliasOverlaps) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, longTone, SoundKind::Wave);
+    device.play(A, false);
+    device.open(B, longTone, SoundKind::Wave);
+    device.play(B, false);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+
+    device.open(A, shortTone, SoundKind::Wave);
+    EXPECT_EQ(device.mode(A), SoundMode::Stopped);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+    device.play(A, true);
+    EXPECT_EQ(device.mode(A), SoundMode::Stopped);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+}
+
+// Closing the channel from inside the wait (as a nested handler could) ends the wait at once,
+// long before the sound or the wait's safety margin would have.
+TEST_F(MixerSoundDeviceTest, ClosingTheAliasEndsASynchronousWait) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, longTone, SoundKind::Wave);
+    bool late = false;
+    QTimer::singleShot(50, [&] { device.close(A); });
+    QTimer::singleShot(1500, [&] { late = true; });
+    device.play(A, true);
+    EXPECT_FALSE(late);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+}
+
+TEST_F(MixerSoundDeviceTest, MidiFilePlaysLikeAWave) {
+    if (defaultSoundFontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi()),
+                SoundKind::Sequencer);
+    device.play(A, false);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+}
+
+TEST_F(MixerSoundDeviceTest, UnplayableFilesOpenNothingAndPlaySilently) {
+    const QString garbage = files.write(QStringLiteral("garbage.wav"), QByteArray(4000, '\x5a'));
+    const QString cutWave =
+        files.write(QStringLiteral("cut.wav"), sampleSounds::toneWave(300, 880.0).left(30));
+    const QString tune = files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi());
+    const std::pair<QString, SoundKind> cases[] = {
+        {garbage, SoundKind::Wave},
+        {cutWave, SoundKind::Wave},
+        {files.path(QStringLiteral("missing.wav")), SoundKind::Wave},
+        {tune, SoundKind::Wave},
+        {shortTone, SoundKind::Sequencer},
+        {garbage, SoundKind::Sequencer},
+    };
+    MixerSoundDevice device(defaultSoundFontPath());
+    for (const auto& [path, kind] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        device.open(A, path, kind);
+        device.play(A, true);
+        EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+    }
+}
+
+TEST_F(MixerSoundDeviceTest, WithoutSoundFontMidiIsSilentAndWavesStillPlay) {
+    MixerSoundDevice device{QString()};
+    device.open(A, files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi()),
+                SoundKind::Sequencer);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+    device.open(B, shortTone, SoundKind::Wave);
+    device.play(B, false);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+}
+
+TEST_F(MixerSoundDeviceTest, AliasesNeverOpenedCanBeStoppedAndClosed) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    for (const QString& alias : {A, B, QStringLiteral("fareunitS4")}) {
+        device.stop(alias);
+        device.play(alias, true);
+        device.close(alias);
+        EXPECT_EQ(device.mode(alias), SoundMode::NotOpen);
+    }
+}
+
+TEST(MixerWithoutAudioTest, NoAudioDeviceMakesEverySoundSilent) {
+    ScopedEnv driver{"SDL_AUDIODRIVER", "no-such-driver"};
+    SoundFiles files;
+    MixerSoundDevice device(defaultSoundFontPath());
+    EXPECT_FALSE(device.audioAvailable());
+    device.open(A, files.write(QStringLiteral("tone.wav"), sampleSounds::toneWave(300, 880.0)),
+                SoundKind::Wave);
+    device.play(A, true);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+}
+
+}  // namespace

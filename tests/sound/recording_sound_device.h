@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+#include "sound/sound_device.h"
+
+// A sound device that writes down every operation ("open fareunitS1 wave chime.wav") and keeps
+// what each alias holds: its file, and whether it plays (an unwaited play goes on until stopped).
+class RecordingSoundDevice : public SoundDevice {
+public:
+    RecordingSoundDevice() { SoundDeviceSeam::replace(this); }
+    ~RecordingSoundDevice() override { SoundDeviceSeam::replace(nullptr); }
+
+    void open(const QString& alias, const QString& path, SoundKind kind) override {
+        log << QStringLiteral("open %1 %2 %3")
+                   .arg(alias,
+                        kind == SoundKind::Wave ? QStringLiteral("wave")
+                                                : QStringLiteral("sequencer"),
+                        QFileInfo(path).fileName());
+        aliases[alias] = {QFileInfo(path).fileName(), false};
+    }
+    void play(const QString& alias, bool wait) override {
+        log << (wait ? QStringLiteral("play %1 wait") : QStringLiteral("play %1")).arg(alias);
+        if (auto it = aliases.find(alias); it != aliases.end()) it->second.playing = !wait;
+    }
+    void stop(const QString& alias) override {
+        log << QStringLiteral("stop %1").arg(alias);
+        if (auto it = aliases.find(alias); it != aliases.end()) it->second.playing = false;
+    }
+    void close(const QString& alias) override {
+        log << QStringLiteral("close %1").arg(alias);
+        aliases.erase(alias);
+    }
+    SoundMode mode(const QString& alias) const override {
+        auto it = aliases.find(alias);
+        if (it == aliases.end()) return SoundMode::NotOpen;
+        return it->second.playing ? SoundMode::Playing : SoundMode::Stopped;
+    }
+    // The file an alias plays now, empty when it is silent.
+    QString playing(const QString& alias) const {
+        auto it = aliases.find(alias);
+        return it != aliases.end() && it->second.playing ? it->second.file : QString();
+    }
+
+    struct Held {
+        QString file;
+        bool playing;
+    };
+    QStringList log;
+    std::map<QString, Held> aliases;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+// Sounds made by code: the bundled examples and the fixtures of the tests and benchmarks.
+namespace sampleSounds {
+
+// A two-tone "pin-pon" chime, mono wave at 22050 Hz, about 0.9 s.
+QByteArray chimeWave();
+// A short tune of eight notes on a vibraphone, standard MIDI file format 0, 3.5 s of notes.
+QByteArray tuneMidi();
+// A steady sine tone, mono wave at 22050 Hz.
+QByteArray toneWave(int milliseconds, double frequency);
+
+}  // namespace sampleSounds
