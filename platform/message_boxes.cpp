@@ -28,21 +28,21 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons) {
 
 }  // namespace
 
-MsgResult QtMessageBoxes::show(QWidget* owner, const MessageSpec& spec) {
-    QMessageBox box(toQt(spec.icon), spec.title, spec.text, toQt(spec.buttons), owner);
+MsgResult QtMessageBoxes::show(QWidget* owner, const MessageSpec& message) {
+    QMessageBox box(toQt(message.icon), message.title, message.text, toQt(message.buttons), owner);
     switch (box.exec()) {
         case QMessageBox::Yes: return MsgResult::Yes;
         case QMessageBox::No: return MsgResult::No;
         case QMessageBox::Cancel: return MsgResult::Cancel;
         default: break;
     }
-    return spec.buttons == MsgButtons::Ok ? MsgResult::Ok
-           : spec.buttons == MsgButtons::OkCancel ? MsgResult::Cancel
+    return message.buttons == MsgButtons::Ok ? MsgResult::Ok
+           : message.buttons == MsgButtons::OkCancel ? MsgResult::Cancel
                                                   : MsgResult::No;
 }
 
 MsgResult messageBox(QWidget* owner, const QString& text, MsgButtons buttons, MsgIcon icon,
                      const QString& title) {
-    MessageSpec spec{text, title.isEmpty() ? QApplication::applicationName() : title, icon, buttons};
-    return MessageBoxesSeam::get().show(owner, spec);
+    MessageSpec message{text, title.isEmpty() ? QApplication::applicationName() : title, icon, buttons};
+    return MessageBoxesSeam::get().show(owner, message);
 }

@@ -21,12 +21,12 @@ struct MessageSpec {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual MsgResult show(QWidget* owner, const MessageSpec& spec) = 0;
+    virtual MsgResult show(QWidget* owner, const MessageSpec& message) = 0;
 };
 
 class QtMessageBoxes : public MessageBoxes {
 public:
-    MsgResult show(QWidget* owner, const MessageSpec& spec) override;
+    MsgResult show(QWidget* owner, const MessageSpec& message) override;
 };
 
 using MessageBoxesSeam = Seam<MessageBoxes, QtMessageBoxes>;

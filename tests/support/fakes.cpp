@@ -1,13 +1,13 @@
 #include "tests/support/fakes.h"
 
-MsgResult RecordingMessageBoxes::show(QWidget*, const MessageSpec& spec) {
-    shown.push_back(spec);
+MsgResult RecordingMessageBoxes::show(QWidget*, const MessageSpec& message) {
+    shown.push_back(message);
     if (!answers.empty()) {
         MsgResult answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    return spec.buttons == MsgButtons::YesNo || spec.buttons == MsgButtons::YesNoCancel
+    return message.buttons == MsgButtons::YesNo || message.buttons == MsgButtons::YesNoCancel
                ? MsgResult::Yes
                : MsgResult::Ok;
 }

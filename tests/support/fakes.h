@@ -15,7 +15,7 @@ class RecordingMessageBoxes : public MessageBoxes {
 public:
     RecordingMessageBoxes() { MessageBoxesSeam::replace(this); }
     ~RecordingMessageBoxes() override { MessageBoxesSeam::replace(nullptr); }
-    MsgResult show(QWidget* owner, const MessageSpec& spec) override;
+    MsgResult show(QWidget* owner, const MessageSpec& message) override;
 
     std::vector<MessageSpec> shown;
     std::deque<MsgResult> answers;
