@@ -54,6 +54,7 @@ void FareUnitApp::Form1_Load() {
 
     frmCtl_ = std::make_unique<frmCtl>(*form1_, options());
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
+    frmCtl_->services.showOptions = [this] { options().exec(); };
     frmCtl_->Load();
     frmCtl_->show();
     frmCtl_->raise();
