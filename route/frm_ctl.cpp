@@ -100,8 +100,8 @@ void frmCtl::connectHandlers() {
     connect(cmdTapeBack, &QPushButton::clicked, this, &frmCtl::cmdTapeBack_Click);
     connect(cmdTapeStop, &QPushButton::clicked, this, &frmCtl::cmdTapeStop_Click);
     connect(cmdTapeSet, &QPushButton::clicked, this, &frmCtl::cmdTapeSet_Click);
-    connect(Check1, &QCheckBox::toggled, this, &frmCtl::Check1_Click);
-    connect(Check4, &QCheckBox::toggled, this, &frmCtl::Check4_Click);
+    connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
+    connect(Check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
     connect(Command4, &QPushButton::clicked, this, &frmCtl::Command4_Click);
     connect(Command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
 }

@@ -93,7 +93,8 @@ public:
     const QRegion& KeyRegion(int index) const { return KeyRegions[index]; }
     QLabel* Label2(int index) const { return Label2_[index]; }
     QPushButton* Command2(int index) const { return Command2_[index]; }
-    QCheckBox* Check1 = nullptr;
+    // Graphical check boxes: push-in buttons that stay down while checked.
+    QPushButton* Check1 = nullptr;
     QGroupBox* Frame6 = nullptr;
     QCheckBox* Check2 = nullptr;
     QSlider* HScroll1(int index) const { return HScroll1_[index]; }
@@ -105,7 +106,7 @@ public:
     QPushButton* cmdTapeSet = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command8 = nullptr;
-    QCheckBox* Check4 = nullptr;
+    QPushButton* Check4 = nullptr;
     QLabel* Label4 = nullptr;
     PreviewBox* picSeirikenPrev = nullptr;
     QComboBox* Combo1 = nullptr;

@@ -23,14 +23,13 @@ QLabel { color: white; background: transparent; }
 QGroupBox { color: white; border: 1px solid #5a5a5a; border-radius: 3px; margin-top: 6px; }
 QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
 QGroupBox:disabled { color: #808080; }
-QPushButton, QCheckBox[graphical="true"] {
+QPushButton {
     color: black; background: #c0c0c0; border: 1px solid #808080; border-radius: 3px;
 }
-QPushButton:focus, QCheckBox[graphical="true"]:focus { border: 2px solid #ffffff; }
-QPushButton:pressed, QCheckBox[graphical="true"]:checked {
-    background: #8c8c8c; border: 2px inset #404040;
-}
-QPushButton:disabled, QCheckBox[graphical="true"]:disabled { color: #6e6e6e; background: #4a4a4a; }
+QPushButton:focus { border: 2px solid #ffffff; }
+QPushButton:pressed, QPushButton:checked { background: #8c8c8c; border: 2px inset #404040; }
+QPushButton:checked { color: #ffff00; }
+QPushButton:disabled { color: #6e6e6e; background: #4a4a4a; }
 QPushButton[face="key"] { margin: 2px; border-radius: 2px; padding: 0; }
 QPushButton[face="yellow"] { background: #ffff00; }
 QPushButton[face="yellow"]:pressed { background: #c8c800; }
@@ -38,8 +37,6 @@ QPushButton[face="yellow"]:disabled { background: #5a5a28; color: #8c8c64; }
 QPushButton[face="green"] { background: #00d200; }
 QPushButton[face="green"]:pressed { background: #009600; }
 QPushButton[face="green"]:disabled { background: #285a28; color: #64a064; }
-QCheckBox[graphical="true"] { padding: 0; }
-QCheckBox[graphical="true"]::indicator { width: 0; height: 0; }
 QCheckBox { color: white; spacing: 4px; }
 QCheckBox:disabled { color: #808080; }
 QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #a0a0a0; background: black; }
@@ -84,15 +81,13 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
     return b;
 }
 
-// A check box drawn as a push-in button, as the device's switches are.
-QCheckBox* makeSwitch(const QString& caption, const QString& name, QWidget* parent,
-                      const QRect& place) {
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    c->setProperty("graphical", true);
-    c->setGeometry(place);
-    c->setFont(consoleFont(9));
-    return c;
+// A check box drawn as a push-in button, as the device's switches are; assistive technology
+// sees a check box.
+QPushButton* makeSwitch(const QString& caption, const QString& name, QWidget* parent,
+                        const QRect& place) {
+    QPushButton* b = makeButton(caption, name, parent, place);
+    b->setCheckable(true);
+    return b;
 }
 
 QLabel* makeLabel(const QString& caption, QWidget* parent, const QRect& place,
@@ -139,7 +134,7 @@ void frmCtl::buildKeypad(EntryFrame* frame) {
     auto* display = new QLabel(frame);
     display->setGeometry(6, 8, 124, 30);
     display->setStyleSheet(QStringLiteral("background: #141414; border: 1px solid #5a5a5a;"));
-    const QRect places[] = {{9, 10, 70, 26}, {79, 10, 12, 26}, {91, 10, 36, 26}};
+    const QRect places[] = {{9, 10, 64, 26}, {75, 10, 14, 26}, {91, 10, 36, 26}};
     for (int i = 0; i < 3; ++i) {
         Label2_[i] = new QLabel(frame);
         Label2_[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
@@ -220,12 +215,12 @@ void frmCtl::buildRightColumn() {
         b->setEnabled(false);
     }
     Check1 = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), this,
-                        QRect(x, 38, half, 24));
+                        QRect(x, 38, 81, 24));
     Check1->setEnabled(false);
     Command4 = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), this,
-                          QRect(x + half + 4, 38, 42, 24));
+                          QRect(x + 85, 38, 47, 24));
     Command8 = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), this,
-                          QRect(x + half + 50, 38, kRightWidth - half - 50, 24));
+                          QRect(x + 136, 38, kRightWidth - 136, 24));
 
     Frame6 = new QGroupBox(this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
