@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Writing the table back and reading it again keeps every number.
     const RouteFileContents again = readRouteFile(encodeRouteFile(read.records));
-    if (again.error != RouteError::None || again.records.size() != read.records.size()) std::abort();
+    if (again.error != RouteError::None || again.records.size() != read.records.size())
+        std::abort();
     for (std::size_t k = 0; k < read.records.size(); ++k)
         if (again.records[k].TicketNumber != read.records[k].TicketNumber ||
             again.records[k].values != read.records[k].values)

@@ -13,8 +13,7 @@ void applyKeypadKey(KeypadEntry& entry, int index) {
     } else if (index >= 0 && index <= 9) {
         const bool route = entry.KeyEntryTarget == -1;
         QString& target = route ? entry.route : entry.section;
-        if (target.size() != (route ? kRouteDigits : kSectionDigits))
-            target += QChar(u'0' + index);
+        if (target.size() != (route ? kRouteDigits : kSectionDigits)) target += QChar(u'0' + index);
     }
 }
 

@@ -34,8 +34,8 @@ constexpr int kWideWidth = 9000;
 }  // namespace
 
 frmCtl::frmCtl(PanelWindow& panel, OptionValues& options, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       panel_(panel),
       options_(options),
       writer_(std::make_unique<PanelWriter>(panel)) {
@@ -85,7 +85,8 @@ void frmCtl::closeEvent(QCloseEvent* event) {
 
 void frmCtl::connectHandlers() {
     for (int i = 0; i < 12; ++i)
-        connect(CommandButton1_[i], &QPushButton::clicked, this, [this, i] { CommandButton1_Click(i); });
+        connect(CommandButton1_[i], &QPushButton::clicked, this,
+                [this, i] { CommandButton1_Click(i); });
     for (int i = 0; i < 5; ++i)
         connect(List2_[i], &QListWidget::currentRowChanged, this, [this, i] { List2_Click(i); });
     for (int i = 0; i < 3; ++i)
@@ -180,7 +181,8 @@ void frmCtl::Command4_Click() {
 }
 
 void frmCtl::Command8_Click() {
-    const QString text = versionText(processInfo().executableName(), systemClock().now().date().year());
+    const QString text =
+        versionText(processInfo().executableName(), systemClock().now().date().year());
     panel_.window()->setEnabled(false);
     resourceLibrary().Call_dlg110(this, 1, cp932::encode(text));
     panel_.window()->setEnabled(true);

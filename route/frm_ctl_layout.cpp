@@ -158,11 +158,11 @@ void frmCtl::buildKeypad(EntryFrame* frame) {
             column = 3, row = i - 10;
         }
         const bool digit = i < 10;
-        auto* key = makeButton(digit ? QString::number(i)
-                                     : QString(i == 10 ? QStringLiteral("系統") : QStringLiteral("区間")),
-                               QStringLiteral("CommandButton1(%1)").arg(i), frame,
-                               QRect(kKeyX + column * kKeyWidth, kKeyY + row * kKeyHeight,
-                                     kKeyWidth, kKeyHeight));
+        auto* key = makeButton(
+            digit ? QString::number(i)
+                  : QString(i == 10 ? QStringLiteral("系統") : QStringLiteral("区間")),
+            QStringLiteral("CommandButton1(%1)").arg(i), frame,
+            QRect(kKeyX + column * kKeyWidth, kKeyY + row * kKeyHeight, kKeyWidth, kKeyHeight));
         key->setProperty("face", "key");
         key->setFont(digit ? consoleFont(15.75, true) : consoleFont(8.25));
         if (!digit) key->setStyleSheet(QStringLiteral("background: #ffff00;"));

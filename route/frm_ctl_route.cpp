@@ -62,10 +62,12 @@ void frmCtl::LoadRoute(int entryMode) {
         grpKv_Tape->setEnabled(false);
     } else if (SpeechAvailable) {
         grpKv_Tape->setEnabled(true);
-        for (QPushButton* b : {cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet}) b->setEnabled(true);
+        for (QPushButton* b : {cmdTapeNext, cmdTapeBack, cmdTapeStop, cmdTapeSet})
+            b->setEnabled(true);
     }
 
-    const RouteFileBytes file = readRouteFileBytes(fareFolder + routeNumber + QStringLiteral(".hy3"));
+    const RouteFileBytes file =
+        readRouteFileBytes(fareFolder + routeNumber + QStringLiteral(".hy3"));
     if (file.error != RouteError::None) return report(this, file.error);
     const RouteFileContents contents = readRouteFile(file.bytes);
     if (!contents.count) return report(this, contents.error);
@@ -83,7 +85,8 @@ void frmCtl::LoadRoute(int entryMode) {
     route_.table.ClearStopTable();
     route_.heldCount = 0;
     for (int k = 1; k <= n; ++k) {
-        if (RouteError e = route_.table.storeRecord(k, contents.records[static_cast<std::size_t>(k - 1)]);
+        if (RouteError e =
+                route_.table.storeRecord(k, contents.records[static_cast<std::size_t>(k - 1)]);
             e != RouteError::None)
             return report(this, e);
         route_.heldCount = k;
@@ -97,7 +100,8 @@ void frmCtl::LoadRoute(int entryMode) {
     for (int i = 1; i <= kFareCellCount; ++i) writer_->resetCell(i, true);
     waits().doEvents();
     waits().sleep(kLampTestMilliseconds);
-    for (int i = 1; i <= kFareCellCount; ++i) writer_->setCellValue(i, QVariant::fromValue<qint16>(0));
+    for (int i = 1; i <= kFareCellCount; ++i)
+        writer_->setCellValue(i, QVariant::fromValue<qint16>(0));
     for (QPushButton* b : Command2_) b->setEnabled(true);
     Check1->setEnabled(true);
 
@@ -124,8 +128,7 @@ void frmCtl::Command2_Click(int index) {
     if (target < 0) return;
     route_.position.CurrentIndex = static_cast<std::int16_t>(target);
     const std::string_view sound = stepSoundControl(options_, route_.table.record(target + 1));
-    if (!sound.empty())
-        playSound(sound, QStringLiteral("S2"), options_.option("Option6(0)") == -1);
+    if (!sound.empty()) playSound(sound, QStringLiteral("S2"), options_.option("Option6(0)") == -1);
     refresh();
 }
 

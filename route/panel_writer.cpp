@@ -4,7 +4,9 @@
 #include "controls/kv_degit.h"
 #include "panel/panel_window.h"
 
-void PanelWriter::setCellValue(int cell, const QVariant& value) { panel_.Degit(cell)->setValue(value); }
+void PanelWriter::setCellValue(int cell, const QVariant& value) {
+    panel_.Degit(cell)->setValue(value);
+}
 
 void PanelWriter::resetCell(int cell, bool lit) { panel_.Degit(cell)->ResetDegit(lit); }
 

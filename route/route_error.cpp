@@ -9,8 +9,9 @@ QString routeErrorText(RouteError error) {
         case RouteError::NoStops:
             return QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
         case RouteError::SectionTooLarge:
-            return QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
-                                  "  解決法：正しい区間を入力して下さい.");
+            return QStringLiteral(
+                "指定した区間はデータの数よりも多いです...\r\n"
+                "  解決法：正しい区間を入力して下さい.");
         case RouteError::FolderMissing:
             return QStringLiteral("運賃データのフォルダーが見つかりません。");
         case RouteError::NotAFile:

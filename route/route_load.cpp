@@ -25,7 +25,9 @@ std::int16_t startSectionFrom(const QString& sectionText) {
     return static_cast<std::int16_t>(std::min(v, 300));
 }
 
-QString routeFileNumber(const QString& routeText) { return QString::number(numericValue(routeText)); }
+QString routeFileNumber(const QString& routeText) {
+    return QString::number(numericValue(routeText));
+}
 
 RouteFileBytes readRouteFileBytes(const QString& path) {
     const QFileInfo info(path);

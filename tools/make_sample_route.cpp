@@ -17,9 +17,9 @@ namespace {
 
 std::vector<StopRecord> sampleRoute() {
     const QStringList names = {
-        QStringLiteral("駅前"),         QStringLiteral("市役所前"),   QStringLiteral("中央通り"),
-        QStringLiteral("本町二丁目"),   QStringLiteral("図書館入口"), QStringLiteral("緑が丘"),
-        QStringLiteral("桜ヶ丘団地"),   QStringLiteral("市民病院"),   QStringLiteral("北高校前"),
+        QStringLiteral("駅前"),           QStringLiteral("市役所前"),   QStringLiteral("中央通り"),
+        QStringLiteral("本町二丁目"),     QStringLiteral("図書館入口"), QStringLiteral("緑が丘"),
+        QStringLiteral("桜ヶ丘団地"),     QStringLiteral("市民病院"),   QStringLiteral("北高校前"),
         QStringLiteral("車庫前（終点）"),
     };
     std::vector<StopRecord> stops;

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -8,12 +9,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
-#include "route/entry_frame.h"
 #include "route/console_input.h"
+#include "route/entry_frame.h"
 #include "settings/control_panel_record.h"
 #include "tests/route/route_fixture.h"
 
@@ -24,9 +24,9 @@ TEST(Keypad, SequencesFillTheRouteAndTheSection) {
         const char* keys;  // R = "系統", S = "区間"
         const char *route, *section;
     } cases[] = {
-        {"R12S3", "12", "3"},         {"R123456", "12345", ""},  {"S4567", "", "456"},
-        {"789", "", "789"},           {"R12S3R4", "4", "3"},     {"R12S34S", "12", ""},
-        {"R00012S0", "00012", "0"},   {"R99999S999R", "", "999"},
+        {"R12S3", "12", "3"},       {"R123456", "12345", ""},   {"S4567", "", "456"},
+        {"789", "", "789"},         {"R12S3R4", "4", "3"},      {"R12S34S", "12", ""},
+        {"R00012S0", "00012", "0"}, {"R99999S999R", "", "999"},
     };
     for (const Case& c : cases) {
         KeypadEntry e;
@@ -53,7 +53,8 @@ protected:
     public:
         Library() { ResourceLibrarySeam::replace(this); }
         ~Library() override { ResourceLibrarySeam::replace(nullptr); }
-        std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind, const QByteArray& text) override {
+        std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind,
+                                 const QByteArray& text) override {
             calls.push_back({owner, kind, text, panelEnabled()});
             return 1;
         }
@@ -82,7 +83,8 @@ protected:
 
 TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
     options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
-    for (int key : {10, 1, 2, 11, 3}) QTest::mouseClick(console.CommandButton1(key), Qt::LeftButton, {}, QPoint(15, 13));
+    for (int key : {10, 1, 2, 11, 3})
+        QTest::mouseClick(console.CommandButton1(key), Qt::LeftButton, {}, QPoint(15, 13));
     EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
     EXPECT_EQ(console.Label2(2)->text(), QStringLiteral("3"));
     EXPECT_EQ(console.KeyEntryTarget, 0);
@@ -96,8 +98,9 @@ TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
     options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
     console.List2(4)->setCurrentRow(3);
     console.List3(0)->setCurrentRow(1);
-    EXPECT_EQ(sounds, (std::vector<PlayedSound>{{QStringLiteral("/s/key.wav"), QStringLiteral("S1"), false},
-                                                {QStringLiteral("/s/route.wav"), QStringLiteral("S1"), false}}));
+    EXPECT_EQ(sounds, (std::vector<PlayedSound>{
+                          {QStringLiteral("/s/key.wav"), QStringLiteral("S1"), false},
+                          {QStringLiteral("/s/route.wav"), QStringLiteral("S1"), false}}));
     EXPECT_TRUE(log.empty());
 }
 
@@ -124,7 +127,8 @@ TEST_F(Console, DataStepsStopAtBothEndsWithoutSoundOrRefresh) {
     for (int k = 2; k <= 5; ++k) {
         step(1);
         EXPECT_EQ(shownName(), QStringLiteral("停留所%1").arg(k));
-        EXPECT_EQ(sounds, (std::vector<PlayedSound>{{QStringLiteral("/s/step.wav"), QStringLiteral("S2"), false}}));
+        EXPECT_EQ(sounds, (std::vector<PlayedSound>{
+                              {QStringLiteral("/s/step.wav"), QStringLiteral("S2"), false}}));
     }
     step(1);
     EXPECT_TRUE(sounds.empty());
@@ -151,7 +155,8 @@ TEST_F(Console, TheStepSoundFollowsDataColumn30) {
         if (expected[k].isEmpty())
             EXPECT_TRUE(sounds.empty()) << k;
         else
-            EXPECT_EQ(sounds, (std::vector<PlayedSound>{{expected[k], QStringLiteral("S2"), true}})) << k;
+            EXPECT_EQ(sounds, (std::vector<PlayedSound>{{expected[k], QStringLiteral("S2"), true}}))
+                << k;
     }
 }
 
@@ -160,7 +165,8 @@ TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     stepFlag = 1;
     console.cmdTapeNext_Click();
     console.cmdTapeBack_Click();
-    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("tape next"), QStringLiteral("tape back")}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{QStringLiteral("tape next"), QStringLiteral("tape back")}));
     EXPECT_EQ(console.route().position.CurrentIndex, 0);
 
     writeRoute(QStringLiteral("12"), sampleRoute(3));
@@ -191,8 +197,9 @@ TEST_F(Console, ClearBlanksThePanelAndRestoreBringsTheStopBack) {
     std::vector<QString> cleared = {QStringLiteral("name ")};
     for (int i = 1; i <= 23; ++i) cleared.push_back(QStringLiteral("blank %1").arg(i));
     EXPECT_EQ(log, cleared);
-    for (QWidget* w : std::initializer_list<QWidget*>{console.Frame1(0), console.Frame1(1), console.Command2(0),
-                                                      console.Command2(1), console.grpKv_Tape, console.Frame6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{console.Frame1(0), console.Frame1(1), console.Command2(0),
+                                         console.Command2(1), console.grpKv_Tape, console.Frame6})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(console.Check1->isEnabled());
     EXPECT_EQ(panel.TimeDegit(0)->Value().toString(), QString());
@@ -284,7 +291,8 @@ TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
         const QList<QWidget*> widgets = console.findChildren<QWidget*>();
         for (QWidget* w : widgets) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            if (a && a->role() == role && a->text(QAccessible::Name) == name && !a->state().invisible)
+            if (a && a->role() == role && a->text(QAccessible::Name) == name &&
+                !a->state().invisible)
                 return a;
         }
         return nullptr;
@@ -313,10 +321,14 @@ TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
     ASSERT_NE(clear, nullptr);
     press(clear);
     EXPECT_TRUE(console.Check1->isChecked());
-    for (auto [name, role] : {std::pair{"深夜料金", QAccessible::CheckBox}, {"設定...", QAccessible::Button},
-                              {"ﾊﾞｰｼﾞｮﾝ", QAccessible::Button}, {"ｽｸﾛｰﾙ速度", QAccessible::Slider},
-                              {"ｽｸﾛｰﾙ間隔", QAccessible::Slider}, {"送り", QAccessible::Button},
-                              {"停止", QAccessible::Button}, {"整理券プレビュー", QAccessible::CheckBox},
+    for (auto [name, role] : {std::pair{"深夜料金", QAccessible::CheckBox},
+                              {"設定...", QAccessible::Button},
+                              {"ﾊﾞｰｼﾞｮﾝ", QAccessible::Button},
+                              {"ｽｸﾛｰﾙ速度", QAccessible::Slider},
+                              {"ｽｸﾛｰﾙ間隔", QAccessible::Slider},
+                              {"送り", QAccessible::Button},
+                              {"停止", QAccessible::Button},
+                              {"整理券プレビュー", QAccessible::CheckBox},
                               {"データ戻し", QAccessible::Button}})
         EXPECT_NE(find(QString::fromUtf8(name), role), nullptr) << name;
     // The digit lists are reached once their frame is in front.
@@ -344,8 +356,10 @@ TEST_F(Console, ControlsKeepTheDeviceColours) {
     ASSERT_TRUE(console.CommandButton1(5)->hasFocus());
     const QImage focused = console.grab().toImage();
     // The focus shows as a light rim; the caption's face stays grey, never the platform's blue.
-    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(2, 12)))), QColor(Qt::white));
-    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(5, 5)))), QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(2, 12)))),
+              QColor(Qt::white));
+    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(5, 5)))),
+              QColor(0xc0, 0xc0, 0xc0));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
-#include "reslib/resource_library.h"
 #include "platform/cp932.h"
+#include "reslib/resource_library.h"
 #include "route/disp_data.h"
 #include "route/preview_box.h"
 #include "tests/route/route_fixture.h"
@@ -36,7 +36,8 @@ protected:
     Refresh() {
         options.Load();
         const std::vector<StopRecord> stops = sampleRoute(30);
-        for (int k = 1; k <= 30; ++k) route.table.storeRecord(k, stops[static_cast<std::size_t>(k - 1)]);
+        for (int k = 1; k <= 30; ++k)
+            route.table.storeRecord(k, stops[static_cast<std::size_t>(k - 1)]);
         route.heldCount = 30;
         route.position.StopCount = 30;
         route.RouteText = QStringLiteral("00012");
@@ -74,7 +75,8 @@ TEST_F(Refresh, FaresStartAtTheStartingSection) {
         route.StartSection = c.section;
         ASSERT_EQ(show(7), RouteError::None);
         std::vector<QString> expected;
-        for (int i = c.first; i <= 23; ++i) expected.push_back(QStringLiteral("%1 = %2").arg(i).arg(10 * (i + 7)));
+        for (int i = c.first; i <= 23; ++i)
+            expected.push_back(QStringLiteral("%1 = %2").arg(i).arg(10 * (i + 7)));
         EXPECT_EQ(cellWrites(), expected) << c.section;
     }
 }
@@ -84,10 +86,14 @@ TEST_F(Refresh, LateNightDoublesFaresInSixteenBits) {
     struct Case {
         std::int16_t fare;
         QString shown;  // empty: the doubling overflows
-    } cases[] = {{210, QStringLiteral("420")},   {-1, QStringLiteral("-1")},
-                 {0, QStringLiteral("0")},       {16383, QStringLiteral("32766")},
-                 {-16384, QStringLiteral("-32768")}, {16384, {}},
-                 {-16385, {}},                   {32767, {}}};
+    } cases[] = {{210, QStringLiteral("420")},
+                 {-1, QStringLiteral("-1")},
+                 {0, QStringLiteral("0")},
+                 {16383, QStringLiteral("32766")},
+                 {-16384, QStringLiteral("-32768")},
+                 {16384, {}},
+                 {-16385, {}},
+                 {32767, {}}};
     route.StartSection = 1;
     for (const Case& c : cases) {
         stop.values[2] = c.fare;  // ticket number 3
@@ -96,8 +102,13 @@ TEST_F(Refresh, LateNightDoublesFaresInSixteenBits) {
         if (c.shown.isEmpty()) {
             EXPECT_EQ(e, RouteError::FareOverflow) << c.fare;
             // Cells 1 and 2 were written before the failure; nothing after it.
-            EXPECT_EQ(writes, (std::vector<QString>{QStringLiteral("1 = 60"), QStringLiteral("2 = 80")})) << c.fare;
-            EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const QString& l) { return l.startsWith(QStringLiteral("name")); }), 0);
+            EXPECT_EQ(writes,
+                      (std::vector<QString>{QStringLiteral("1 = 60"), QStringLiteral("2 = 80")}))
+                << c.fare;
+            EXPECT_EQ(std::count_if(
+                          log.begin(), log.end(),
+                          [](const QString& l) { return l.startsWith(QStringLiteral("name")); }),
+                      0);
         } else {
             EXPECT_EQ(e, RouteError::None) << c.fare;
             EXPECT_EQ(writes[2], QStringLiteral("3 = ") + c.shown) << c.fare;
@@ -112,16 +123,22 @@ TEST_F(Refresh, InformationDigitsWinOverFaresInTheirOrder) {
         std::vector<std::pair<const char*, int>> settings;
         std::vector<QString> lastWrites;  // after the fares
     } cases[] = {
-        {"ticket number into cell 3", {{"Check3(1)", 1}, {"Combo4(1)", 2}}, {QStringLiteral("3 = 5")}},
+        {"ticket number into cell 3",
+         {{"Check3(1)", 1}, {"Combo4(1)", 2}},
+         {QStringLiteral("3 = 5")}},
         {"order number", {{"Check3(0)", 1}, {"Combo4(0)", 0}}, {QStringLiteral("1 = 5")}},
-        {"order from 0", {{"Check3(0)", 1}, {"Check3(4)", 1}, {"Combo4(0)", 0}}, {QStringLiteral("1 = 4")}},
+        {"order from 0",
+         {{"Check3(0)", 1}, {"Check3(4)", 1}, {"Combo4(0)", 0}},
+         {QStringLiteral("1 = 4")}},
         {"route as typed", {{"Check3(2)", 1}, {"Combo4(2)", 22}}, {QStringLiteral("23 = 00012")}},
-        {"data column 30", {{"Check3(3)", 1}, {"Combo4(4)", 29}, {"Combo4(3)", 9}},
+        {"data column 30",
+         {{"Check3(3)", 1}, {"Combo4(4)", 29}, {"Combo4(3)", 9}},
          {QStringLiteral("10 = 350")}},
         {"later wins on one cell",
          {{"Check3(0)", 1}, {"Combo4(0)", 6}, {"Check3(3)", 1}, {"Combo4(4)", 0}, {"Combo4(3)", 6}},
          {QStringLiteral("7 = 5"), QStringLiteral("7 = 60")}},
-        {"no cell chosen is the hidden cell", {{"Check3(1)", 1}, {"Combo4(1)", -1}},
+        {"no cell chosen is the hidden cell",
+         {{"Check3(1)", 1}, {"Combo4(1)", -1}},
          {QStringLiteral("0 = 5")}},
     };
     for (const Case& c : cases) {
@@ -145,7 +162,8 @@ TEST_F(Refresh, TheFirstRecordIsShownWithoutThePrefix) {
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("mode 0"), QStringLiteral("name 停留所1"),
                                          QStringLiteral("mode 2")}));
     show(2);
-    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("mode 2"), QStringLiteral("name 停留所2")}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{QStringLiteral("mode 2"), QStringLiteral("name 停留所2")}));
 }
 
 TEST_F(Refresh, RecordsAndColumnsOutsideTheirTablesAreIndexErrors) {
@@ -174,8 +192,8 @@ TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
     options.setOptionText("txtSeiriPlgDir", QStringLiteral("/plug/ins.4SP"));
     options.setOptionText("Label10", QStringLiteral("2008/03/05"));
     const std::pair<const char*, QString> dates[] = {{"Option4(0)", QStringLiteral("03-05-2026")},
-                                                    {"Option4(1)", QStringLiteral("02-28-2026")},
-                                                    {"Option4(2)", QStringLiteral("2008/03/05")}};
+                                                     {"Option4(1)", QStringLiteral("02-28-2026")},
+                                                     {"Option4(2)", QStringLiteral("2008/03/05")}};
     for (auto [choice, date] : dates) {
         options.setOption(choice, -1);
         show(4);

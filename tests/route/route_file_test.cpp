@@ -14,7 +14,8 @@ QByteArray int16le(int v) {
 
 TEST(RouteFile, RecordsAreReadFieldByFieldLittleEndian) {
     // One record by hand: L = 6, "駅前通" in code page 932, ticket 3, values 1..150 = -1, 210, 0...
-    QByteArray bytes = int16le(1) + int16le(6) + QByteArray("\x89\x77\x91\x4f\x92\xca", 6) + int16le(3);
+    QByteArray bytes =
+        int16le(1) + int16le(6) + QByteArray("\x89\x77\x91\x4f\x92\xca", 6) + int16le(3);
     bytes += int16le(-1) + int16le(210);
     for (int i = 3; i <= 150; ++i) bytes += int16le(i == 150 ? 0x7FFF : 0);
     bytes += QByteArray("trailing bytes are ignored");
@@ -34,7 +35,8 @@ TEST(RouteFile, RecordsAreReadFieldByFieldLittleEndian) {
 
 TEST(RouteFile, NamesKeepTheirExactByteLength) {
     // "～" is 81 60 in this code page; a name of L = 0 is empty.
-    std::vector<StopRecord> stops = {sampleStop(QStringLiteral("～丁目"), 1), sampleStop(QString(), 2),
+    std::vector<StopRecord> stops = {sampleStop(QStringLiteral("～丁目"), 1),
+                                     sampleStop(QString(), 2),
                                      sampleStop(QStringLiteral("ABC"), 3)};
     const QByteArray bytes = encodeRouteFile(stops);
     EXPECT_EQ(bytes.mid(2, 2), int16le(6));
@@ -101,7 +103,8 @@ TEST(StopTable, StoreStopFieldRefusesIndexesOutsideTheTable) {
     EXPECT_EQ(table.record(301).TicketNumber, 7);
     EXPECT_EQ(table.record(301).Values(150), -1);
     for (auto [record, column] : {std::pair{0, 1}, {302, 1}, {1, 0}, {1, 153}})
-        EXPECT_EQ(table.StoreStopField(record, column, std::int16_t{1}), RouteError::IndexOutOfRange)
+        EXPECT_EQ(table.StoreStopField(record, column, std::int16_t{1}),
+                  RouteError::IndexOutOfRange)
             << record << "," << column;
     EXPECT_EQ(table.StoreStopField(1, 1, std::int16_t{1}), RouteError::IndexOutOfRange);
     table.ClearStopTable();

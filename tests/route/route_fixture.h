@@ -54,7 +54,8 @@ public:
 // "lamp 1", "blank 1", "mode 0", "name 駅前", and "sleep 3000" from the waits.
 class RecordingWriter : public PanelWriter {
 public:
-    RecordingWriter(PanelWindow& panel, std::vector<QString>& log) : PanelWriter(panel), log_(log) {}
+    RecordingWriter(PanelWindow& panel, std::vector<QString>& log)
+        : PanelWriter(panel), log_(log) {}
     void setCellValue(int cell, const QVariant& value) override {
         log_.push_back(QStringLiteral("cell %1 = %2").arg(cell).arg(value.toString()));
         PanelWriter::setCellValue(cell, value);
@@ -100,13 +101,15 @@ inline StopRecord sampleStop(const QString& name, int stop) {
     StopRecord r;
     r.StopName = name;
     r.TicketNumber = static_cast<std::int16_t>(stop);
-    for (int i = 1; i <= 150; ++i) r.values[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(10 * (i + stop));
+    for (int i = 1; i <= 150; ++i)
+        r.values[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(10 * (i + stop));
     return r;
 }
 
 inline std::vector<StopRecord> sampleRoute(int count) {
     std::vector<StopRecord> stops;
-    for (int k = 1; k <= count; ++k) stops.push_back(sampleStop(QStringLiteral("停留所%1").arg(k), k));
+    for (int k = 1; k <= count; ++k)
+        stops.push_back(sampleStop(QStringLiteral("停留所%1").arg(k), k));
     return stops;
 }
 
@@ -143,9 +146,12 @@ protected:
     // Types on the keypad: "R12" chooses 系統 and types 1 2, "S3" chooses 区間 and types 3.
     void type(const QString& keys) {
         for (QChar k : keys) {
-            if (k == u'R') console.CommandButton1_Click(10);
-            else if (k == u'S') console.CommandButton1_Click(11);
-            else console.CommandButton1_Click(k.unicode() - u'0');
+            if (k == u'R')
+                console.CommandButton1_Click(10);
+            else if (k == u'S')
+                console.CommandButton1_Click(11);
+            else
+                console.CommandButton1_Click(k.unicode() - u'0');
         }
     }
     // Loads a route from the keypad.

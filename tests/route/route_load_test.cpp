@@ -1,12 +1,12 @@
-#include <QListWidget>
-#include <QPushButton>
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QGroupBox>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
 
 #include "route/route_load.h"
 #include "tests/route/route_fixture.h"
@@ -15,18 +15,28 @@ namespace {
 
 const QString kMissing = QStringLiteral("指定した系統のデータがありません...");
 const QString kNoStops = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
-const QString kSection =
-    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+const QString kSection = QStringLiteral(
+    "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
 
 TEST(RouteLoadText, FoldersSectionsAndRouteNumbers) {
-    for (auto [in, out] : {std::pair{"", ""}, {"/data", "/data/"}, {"/data/", "/data/"},
-                           {"C:\\data\\", "C:\\data\\"}, {"rel", "rel/"}})
+    for (auto [in, out] : {std::pair{"", ""},
+                           {"/data", "/data/"},
+                           {"/data/", "/data/"},
+                           {"C:\\data\\", "C:\\data\\"},
+                           {"rel", "rel/"}})
         EXPECT_EQ(withFolderSeparator(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
-    for (auto [in, out] : {std::pair{"", 1}, {"0", 1}, {"000", 1}, {"1", 1}, {"5", 5}, {"300", 300},
-                           {"301", 300}, {"500", 300}, {"999", 300}})
+    for (auto [in, out] : {std::pair{"", 1},
+                           {"0", 1},
+                           {"000", 1},
+                           {"1", 1},
+                           {"5", 5},
+                           {"300", 300},
+                           {"301", 300},
+                           {"500", 300},
+                           {"999", 300}})
         EXPECT_EQ(startSectionFrom(QString::fromUtf8(in)), out) << in;
-    for (auto [in, out] : {std::pair{"", "0"}, {"00012", "12"}, {"12", "12"}, {"00000", "0"},
-                           {"99999", "99999"}})
+    for (auto [in, out] :
+         {std::pair{"", "0"}, {"00012", "12"}, {"12", "12"}, {"00000", "0"}, {"99999", "99999"}})
         EXPECT_EQ(routeFileNumber(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
@@ -41,15 +51,23 @@ TEST_F(RouteLoad, EntriesChooseTheFileAndTheStartingStop) {
     writeFile(QStringLiteral("9.hy3"), encodeRouteFile({}, 0));
     struct Case {
         const char *route, *section;
-        QString message;        // empty: the load succeeds
-        int current;            // CurrentIndex after a successful load
+        QString message;  // empty: the load succeeds
+        int current;      // CurrentIndex after a successful load
     } cases[] = {
-        {"00012", "1", {}, 0}, {"12", "1", {}, 0},   {"", "1", {}, 0},
-        {"12", "0", {}, 0},    {"12", "", {}, 0},    {"12", "4", {}, 3},
-        {"12", "5", kSection, 0}, {"12", "500", kSection, 0},
-        {"7", "500", {}, 299}, {"7", "300", {}, 299},
+        {"00012", "1", {}, 0},
+        {"12", "1", {}, 0},
+        {"", "1", {}, 0},
+        {"12", "0", {}, 0},
+        {"12", "", {}, 0},
+        {"12", "4", {}, 3},
+        {"12", "5", kSection, 0},
+        {"12", "500", kSection, 0},
+        {"7", "500", {}, 299},
+        {"7", "300", {}, 299},
         {"8", "1", QStringLiteral("停留所のデータが多すぎます。読み込めるのは301件までです。"), 0},
-        {"1", "0", kSection, 0}, {"9", "1", kNoStops, 0}, {"44", "1", kMissing, 0},
+        {"1", "0", kSection, 0},
+        {"9", "1", kNoStops, 0},
+        {"44", "1", kMissing, 0},
     };
     for (const Case& c : cases) {
         frmCtl fresh(panel, options);
@@ -98,7 +116,9 @@ TEST_F(RouteLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
     panel.ChimeiCtl()->setTsugiwaMode(2);
     load(QStringLiteral("12"), QStringLiteral("2"));
     ASSERT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(sounds, (std::vector<PlayedSound>{{QStringLiteral("/s/route.wav"), QStringLiteral("S1"), false}}));
+    EXPECT_EQ(
+        sounds,
+        (std::vector<PlayedSound>{{QStringLiteral("/s/route.wav"), QStringLiteral("S1"), false}}));
     EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("|12")});  // no announcement folder
     tapeLoads.clear();
 
@@ -109,7 +129,8 @@ TEST_F(RouteLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
     for (int i = 1; i <= 23; ++i) expected.push_back(QStringLiteral("cell %1 = 0").arg(i));
     expected.push_back(QStringLiteral("mode 2"));
     // The refresh of record 2: fares from section 2 on, then the name with the chosen prefix.
-    for (int i = 2; i <= 23; ++i) expected.push_back(QStringLiteral("cell %1 = %2").arg(i).arg(10 * (i + 2)));
+    for (int i = 2; i <= 23; ++i)
+        expected.push_back(QStringLiteral("cell %1 = %2").arg(i).arg(10 * (i + 2)));
     expected.push_back(QStringLiteral("mode 1"));
     expected.push_back(QStringLiteral("name 停留所2"));
     EXPECT_EQ(log, expected);
