@@ -56,6 +56,7 @@ void FareUnitApp::Form1_Load() {
 
     frmCtl_ = std::make_unique<frmCtl>(*form1_, options());
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
+    frmCtl_->services.showOptions = [this] { options().exec(); };
     frmCtl_->Load();
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,

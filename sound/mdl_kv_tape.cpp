@@ -2,7 +2,7 @@
 
 namespace mdlKv_Tape {
 
-void LoadTape(const QString&, const QString&) {}
+bool LoadTape(const QString&, const QString&) { return false; }
 void TapeNext() {}
 void TapeBack() {}
 void StopSpeech() {}

@@ -9,8 +9,9 @@ class QWidget;
 // buttons, each with a pre-announcement sound and spoken text. (Not built yet: loads nothing.)
 namespace mdlKv_Tape {
 
-// Loads the tape of a route from the announcement folder (with its trailing separator).
-void LoadTape(const QString& folder, const QString& routeText);
+// Loads the tape of a route from the announcement folder (with its trailing separator); true when
+// the file was read, false when it failed (the tape frame is then disabled).
+bool LoadTape(const QString& folder, const QString& routeText);
 void TapeNext();
 void TapeBack();
 void StopSpeech();

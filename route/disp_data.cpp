@@ -1,0 +1,144 @@
+#include "route/disp_data.h"
+
+#include <QPainter>
+#include <limits>
+
+#include "platform/clock.h"
+#include "platform/cp932.h"
+#include "platform/option_values.h"
+#include "platform/waits.h"
+#include "reslib/resource_library.h"
+#include "route/panel_writer.h"
+#include "route/preview_box.h"
+
+namespace {
+
+constexpr int kLastFareCell = 23;
+
+bool selected(const OptionValues& options, std::string_view choice) {
+    return options.option(choice) == -1;
+}
+
+bool checked(const OptionValues& options, std::string_view box) { return options.option(box) == 1; }
+
+// The cell an information digit goes to: list index k of its Combo4 names cell k + 1, and no
+// selection (-1) the hidden cell 0.
+std::optional<int> targetCell(const OptionValues& options, std::string_view list) {
+    const int cell = options.option(list) + 1;
+    if (cell < 0 || cell > kLastFareCell) return std::nullopt;
+    return cell;
+}
+
+QVariant number(std::int16_t v) { return QVariant::fromValue<qint16>(v); }
+
+RouteError writeFares(const StopRecord& stop, const RefreshInputs& in, PanelWriter& panel) {
+    for (int i = in.route.StartSection; i <= kLastFareCell; ++i) {
+        std::int16_t v = stop.Values(i);
+        if (in.lateNight) {
+            const std::optional<std::int16_t> doubled = lateNightFare(v);
+            if (!doubled) return RouteError::FareOverflow;
+            v = *doubled;
+        }
+        panel.setCellValue(i, number(v));
+    }
+    return RouteError::None;
+}
+
+// The information digits, each after the fares and after the ones before it, so later wins.
+RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshInputs& in,
+                                  PanelWriter& panel) {
+    const OptionValues& o = in.options;
+    struct Digit {
+        std::string_view check, cell;
+    };
+    const Digit digits[] = {{"Check3(0)", "Combo4(0)"},
+                            {"Check3(1)", "Combo4(1)"},
+                            {"Check3(2)", "Combo4(2)"},
+                            {"Check3(3)", "Combo4(3)"}};
+    for (int d = 0; d < 4; ++d) {
+        if (!checked(o, digits[d].check)) continue;
+        const std::optional<int> cell = targetCell(o, digits[d].cell);
+        if (!cell) return RouteError::IndexOutOfRange;
+        QVariant value;
+        switch (d) {
+            case 0:
+                value = number(static_cast<std::int16_t>(checked(o, "Check3(4)") ? n - 1 : n));
+                break;
+            case 1:
+                value = number(stop.TicketNumber);
+                break;
+            case 2:
+                value = in.route.RouteText;
+                break;
+            default: {
+                const int column = o.option("Combo4(4)") + 1;
+                if (column < 1 || column > StopRecord::kValueCount)
+                    return RouteError::IndexOutOfRange;
+                value = number(stop.Values(column));
+            }
+        }
+        panel.setCellValue(*cell, value);
+    }
+    return RouteError::None;
+}
+
+void drawTicket(int n, const StopRecord& stop, const RefreshInputs& in, PreviewBox& preview) {
+    preview.clear();
+    if (checked(in.options, "chkUseSeiriPrev")) {
+        const QDateTime now = systemClock().now();
+        QPainter dc(&preview.picture());
+        resourceLibrary().Velk4_DrawSeiriken(
+            cp932::encode(in.options.optionText("txtSeiriPlgDir")), &dc,
+            cp932::encode(stop.StopName),
+            cp932::encode(ticketDateText(in.options, in.routeSetDate, now)),
+            cp932::encode(clockTimeText(now)), numericValue(in.route.RouteText), stop.TicketNumber,
+            static_cast<std::int16_t>(n), in.companyIndex);
+    }
+    preview.repaint();
+}
+
+}  // namespace
+
+std::optional<std::int16_t> lateNightFare(std::int16_t fare) {
+    if (fare == -1) return fare;
+    const int doubled = 2 * static_cast<int>(fare);
+    if (doubled < std::numeric_limits<std::int16_t>::min() ||
+        doubled > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(doubled);
+}
+
+QString ticketDateText(const OptionValues& options, const QString& routeSetDate,
+                       const QDateTime& now) {
+    if (selected(options, "Option4(0)")) return clockDateText(now);
+    if (selected(options, "Option4(1)")) return routeSetDate;
+    return options.optionText("Label10");
+}
+
+QString routeSetDateText(const OptionValues& options, const QDateTime& now) {
+    if (selected(options, "Option4(0)") || selected(options, "Option4(1)"))
+        return clockDateText(now);
+    return options.optionText("Label10");
+}
+
+RouteError DispData(int n, const RefreshInputs& in, PanelWriter& panel, PreviewBox* preview) {
+    if (!StopTable::holdsRecord(n)) return RouteError::IndexOutOfRange;
+    const StopRecord& stop = in.route.table.record(n);
+
+    if (RouteError e = writeFares(stop, in, panel); e != RouteError::None) return e;
+    if (RouteError e = writeInformationDigits(n, stop, in, panel); e != RouteError::None) return e;
+    if (preview) drawTicket(n, stop, in, *preview);
+    waits().doEvents();
+
+    const auto prefixMode = static_cast<std::int16_t>(in.options.option("Combo6"));
+    if (n == 1) {
+        // The first stop of the data is never announced with "次は".
+        panel.setTsugiwaMode(0);
+        panel.setChimei(stop.StopName);
+        panel.setTsugiwaMode(prefixMode);
+    } else {
+        panel.setTsugiwaMode(prefixMode);
+        panel.setChimei(stop.StopName);
+    }
+    return RouteError::None;
+}

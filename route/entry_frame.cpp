@@ -1,0 +1,8 @@
+#include "route/entry_frame.h"
+
+#include <QMouseEvent>
+
+void EntryFrame::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit DblClick();
+    QGroupBox::mouseDoubleClickEvent(event);
+}

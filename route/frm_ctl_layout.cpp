@@ -1,0 +1,293 @@
+// The console's controls: where they stand, their captions, colours and fonts. The window is
+// laid out in pixels of its design size, as the device's console is drawn.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+
+#include "platform/twips.h"
+#include "route/entry_frame.h"
+#include "route/frm_ctl.h"
+#include "route/preview_box.h"
+
+namespace {
+
+// Buttons keep the device's flat colours; the keyboard focus shows as a light rim instead of the
+// platform's blue highlight, so the captions stay readable.
+const char* const kConsoleStyle = R"(
+frmCtl { background: black; }
+QLabel { color: white; background: transparent; }
+QGroupBox { color: white; border: 1px solid #5a5a5a; border-radius: 3px; margin-top: 6px; }
+QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
+QGroupBox:disabled { color: #808080; }
+QPushButton {
+    color: black; background: #c0c0c0; border: 1px solid #808080; border-radius: 3px;
+}
+QPushButton:focus { border: 2px solid #ffffff; }
+QPushButton:pressed, QPushButton:checked { background: #8c8c8c; border: 2px inset #404040; }
+QPushButton:checked { color: #ffff00; }
+QPushButton:disabled { color: #6e6e6e; background: #4a4a4a; }
+QPushButton[face="key"] { margin: 2px; border-radius: 2px; padding: 0; }
+QPushButton[face="yellow"] { background: #ffff00; }
+QPushButton[face="yellow"]:pressed { background: #c8c800; }
+QPushButton[face="yellow"]:disabled { background: #5a5a28; color: #8c8c64; }
+QPushButton[face="green"] { background: #00d200; }
+QPushButton[face="green"]:pressed { background: #009600; }
+QPushButton[face="green"]:disabled { background: #285a28; color: #64a064; }
+QCheckBox { color: white; spacing: 4px; }
+QCheckBox:disabled { color: #808080; }
+QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #a0a0a0; background: black; }
+QCheckBox::indicator:checked { background: #ff8000; }
+QCheckBox::indicator:focus { border: 1px solid white; }
+QListWidget {
+    color: white; background: #202020; border: 1px solid #5a5a5a; padding: 0;
+    outline: none;
+}
+QListWidget:focus { border: 1px solid #ffffff; }
+QListWidget::item { padding: 0; border: none; }
+QListWidget::item:selected { color: black; background: #ff8000; }
+QListWidget::item:selected:!focus { color: black; background: #c86400; }
+QListWidget:disabled { color: #606060; }
+QSlider::groove:horizontal { height: 4px; background: #5a5a5a; border-radius: 2px; }
+QSlider::handle:horizontal {
+    width: 10px; margin: -5px 0; background: #c0c0c0; border: 1px solid #808080;
+    border-radius: 2px;
+}
+QSlider::handle:horizontal:focus { border: 1px solid white; }
+QSlider:disabled { }
+QComboBox { color: black; background: #c0c0c0; border: 1px solid #808080; }
+)";
+
+// The Japanese faces of the console, with the usual fallbacks.
+QFont consoleFont(double points, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent,
+                        const QRect& place, const char* face = nullptr) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setFont(consoleFont(9));
+    if (face) b->setProperty("face", face);
+    return b;
+}
+
+// A check box drawn as a push-in button, as the device's switches are; assistive technology
+// sees a check box.
+QPushButton* makeSwitch(const QString& caption, const QString& name, QWidget* parent,
+                        const QRect& place) {
+    QPushButton* b = makeButton(caption, name, parent, place);
+    b->setCheckable(true);
+    return b;
+}
+
+QLabel* makeLabel(const QString& caption, QWidget* parent, const QRect& place,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(caption, parent);
+    l->setGeometry(place);
+    l->setAlignment(align);
+    l->setFont(consoleFont(8.25));
+    return l;
+}
+
+// Frames of the route entry, both at one place.
+constexpr QRect kEntryFrame(4, 2, 136, 169);
+constexpr int kKeyWidth = 30, kKeyHeight = 27;
+// Keypad grid: rows 7 8 9 系統 / 4 5 6 区間 / 1 2 3 0, then リセット across.
+constexpr int kKeyX = 8, kKeyY = 44;
+constexpr int kRightColumn = 144, kRightWidth = 187;
+// The preview area lies beyond the narrow window's width.
+constexpr int kPreviewX = 362;
+
+}  // namespace
+
+void frmCtl::buildControls() {
+    setStyleSheet(QString::fromLatin1(kConsoleStyle));
+    setFont(consoleFont(9));
+    buildEntryFrames();
+    buildRightColumn();
+    buildPreviewArea();
+}
+
+void frmCtl::buildEntryFrames() {
+    for (int f = 0; f < 2; ++f) {
+        Frame1_[f] = new EntryFrame(this);
+        Frame1_[f]->setObjectName(QStringLiteral("Frame1(%1)").arg(f));
+        Frame1_[f]->setGeometry(kEntryFrame);
+        Frame1_[f]->setFont(consoleFont(8.25));
+    }
+    buildLists(Frame1_[0]);
+    buildKeypad(Frame1_[1]);
+}
+
+void frmCtl::buildKeypad(EntryFrame* frame) {
+    // The entry display: route number, "-", section, orange on a dark window.
+    auto* display = new QLabel(frame);
+    display->setGeometry(6, 8, 124, 30);
+    display->setStyleSheet(QStringLiteral("background: #141414; border: 1px solid #5a5a5a;"));
+    const QRect places[] = {{9, 10, 64, 26}, {75, 10, 14, 26}, {91, 10, 36, 26}};
+    for (int i = 0; i < 3; ++i) {
+        Label2_[i] = new QLabel(frame);
+        Label2_[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        Label2_[i]->setGeometry(places[i]);
+        Label2_[i]->setAlignment((i == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+        Label2_[i]->setFont(consoleFont(14, true));
+        Label2_[i]->setStyleSheet(QStringLiteral("color: #ff8c00;"));
+    }
+    Label2_[1]->setText(QStringLiteral("-"));
+    Label2_[0]->setAccessibleName(QStringLiteral("系統"));
+    Label2_[2]->setAccessibleName(QStringLiteral("区間"));
+
+    for (int i = 0; i < 12; ++i) {
+        int column = 0, row = 0;
+        if (i >= 1 && i <= 9) {
+            column = (i - 1) % 3;
+            row = 2 - (i - 1) / 3;
+        } else if (i == 0) {
+            column = 3, row = 2;
+        } else {
+            column = 3, row = i - 10;
+        }
+        const bool digit = i < 10;
+        auto* key = makeButton(
+            digit ? QString::number(i)
+                  : QString(i == 10 ? QStringLiteral("系統") : QStringLiteral("区間")),
+            QStringLiteral("CommandButton1(%1)").arg(i), frame,
+            QRect(kKeyX + column * kKeyWidth, kKeyY + row * kKeyHeight, kKeyWidth, kKeyHeight));
+        key->setProperty("face", "key");
+        key->setFont(digit ? consoleFont(15.75, true) : consoleFont(8.25));
+        if (!digit) key->setStyleSheet(QStringLiteral("background: #ffff00;"));
+        CommandButton1_[i] = key;
+    }
+    Command1_[1] = makeButton(QStringLiteral("リセット"), QStringLiteral("Command1(1)"), frame,
+                              QRect(kKeyX + 2, kKeyY + 3 * kKeyHeight + 3, 4 * kKeyWidth - 4, 24));
+}
+
+void frmCtl::buildLists(EntryFrame* frame) {
+    frame->setTitle(QStringLiteral("系統設定"));
+    makeLabel(QStringLiteral("系　統"), frame, QRect(6, 13, 75, 14), Qt::AlignCenter);
+    makeLabel(QStringLiteral("区間"), frame, QRect(85, 13, 45, 14), Qt::AlignCenter);
+    QStringList digits;
+    for (int d = 0; d <= 9; ++d) digits << QString::number(d);
+    auto makeList = [&](const QString& name, int x, const QString& accessible) {
+        auto* list = new QListWidget(frame);
+        list->setObjectName(name);
+        list->addItems(digits);
+        list->setGeometry(x, 28, 15, 114);
+        list->setFont(consoleFont(8.25));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setUniformItemSizes(true);
+        for (int r = 0; r < list->count(); ++r) {
+            list->item(r)->setSizeHint(QSize(13, 11));
+            list->item(r)->setTextAlignment(Qt::AlignCenter);
+        }
+        list->setAccessibleName(accessible);
+        return list;
+    };
+    for (int i = 0; i < 5; ++i)
+        List2_[i] = makeList(QStringLiteral("List2(%1)").arg(i), 6 + i * 15,
+                             QStringLiteral("系統 %1桁目").arg(i + 1));
+    for (int i = 0; i < 3; ++i)
+        List3_[i] = makeList(QStringLiteral("List3(%1)").arg(i), 85 + i * 15,
+                             QStringLiteral("区間 %1桁目").arg(i + 1));
+    Command1_[0] = makeButton(QStringLiteral("リセット"), QStringLiteral("Command1(0)"), frame,
+                              QRect(6, 145, 124, 20));
+}
+
+void frmCtl::buildRightColumn() {
+    const int x = kRightColumn, half = (kRightWidth - 4) / 2;
+    Command2_[0] = makeButton(QStringLiteral("データ戻し"), QStringLiteral("Command2(0)"), this,
+                              QRect(x, 6, half, 28), "yellow");
+    Command2_[1] = makeButton(QStringLiteral("データ送り"), QStringLiteral("Command2(1)"), this,
+                              QRect(x + half + 4, 6, kRightWidth - half - 4, 28), "yellow");
+    for (QPushButton* b : Command2_) {
+        b->setFont(consoleFont(9, true));
+        b->setEnabled(false);
+    }
+    Check1 = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), this,
+                        QRect(x, 38, 81, 24));
+    Check1->setEnabled(false);
+    Command4 = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), this,
+                          QRect(x + 85, 38, 47, 24));
+    Command8 = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), this,
+                          QRect(x + 136, 38, kRightWidth - 136, 24));
+
+    Frame6 = new QGroupBox(this);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Frame6->setGeometry(x, 62, kRightWidth, 60);
+    Frame6->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { margin-top: 0; }"));
+    Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setGeometry(6, 3, 100, 18);
+    Check2->setFont(consoleFont(9));
+    const QString captions[] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
+    const int ranges[][2] = {{1, 2000}, {0, 3000}};
+    const char* starts[] = {"1", "0"};
+    for (int i = 0; i < 2; ++i) {
+        const int y = 22 + i * 18;
+        QLabel* caption = makeLabel(captions[i], Frame6, QRect(6, y, 54, 16));
+        auto* slider = new QSlider(Qt::Horizontal, Frame6);
+        slider->setObjectName(QStringLiteral("HScroll1(%1)").arg(i));
+        slider->setGeometry(62, y, 88, 16);
+        // The device's bars fall from left to right: Min 2000 (3000) at the left, Max 1 (0) at
+        // the right. Only the value at the end of a drag counts.
+        slider->setRange(ranges[i][0], ranges[i][1]);
+        slider->setInvertedAppearance(true);
+        slider->setInvertedControls(true);
+        slider->setTracking(false);
+        slider->setValue(ranges[i][0]);
+        slider->setSingleStep(1);
+        slider->setPageStep(i == 0 ? 100 : 250);
+        slider->setFocusPolicy(Qt::StrongFocus);
+        slider->setAccessibleName(captions[i]);
+        caption->setBuddy(slider);
+        HScroll1_[i] = slider;
+        Label1_[i] = makeLabel(QString::fromLatin1(starts[i]), Frame6, QRect(150, y, 32, 16),
+                               Qt::AlignRight | Qt::AlignVCenter);
+        Label1_[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+    }
+
+    grpKv_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    grpKv_Tape->setObjectName(QStringLiteral("grpKv_Tape"));
+    grpKv_Tape->setGeometry(x, 123, kRightWidth, 48);
+    grpKv_Tape->setFont(consoleFont(8.25));
+    grpKv_Tape->setEnabled(false);
+    const int w = (kRightWidth - 12 - 9) / 4;
+    cmdTapeBack = makeButton(QStringLiteral("戻し"), QStringLiteral("cmdTapeBack"), grpKv_Tape,
+                             QRect(6, 18, w, 24), "green");
+    cmdTapeNext = makeButton(QStringLiteral("送り"), QStringLiteral("cmdTapeNext"), grpKv_Tape,
+                             QRect(6 + (w + 3), 18, w, 24), "green");
+    cmdTapeStop = makeButton(QStringLiteral("■"), QStringLiteral("cmdTapeStop"), grpKv_Tape,
+                             QRect(6 + 2 * (w + 3), 18, w, 24));
+    cmdTapeStop->setAccessibleName(QStringLiteral("停止"));
+    cmdTapeSet = makeButton(QStringLiteral("調整"), QStringLiteral("cmdTapeSet"), grpKv_Tape,
+                            QRect(6 + 3 * (w + 3), 18, w, 24));
+    for (QPushButton* b : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet}) b->setEnabled(false);
+
+    Check4 = makeSwitch(QStringLiteral(">>"), QStringLiteral("Check4"), this,
+                        QRect(kRightColumn + kRightWidth + 3, 6, 19, 165));
+    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    Check4->setAccessibleName(QStringLiteral("整理券プレビュー"));
+}
+
+void frmCtl::buildPreviewArea() {
+    Label4 = makeLabel(QStringLiteral("整理券プレビュー"), this, QRect(kPreviewX, 6, 220, 16));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    picSeirikenPrev = new PreviewBox(this);
+    picSeirikenPrev->setGeometry(QRect(QPoint(kPreviewX, 24), twips::sizeToPixels(3300, 1395)));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(kPreviewX, 122, 220, 22);
+    Combo1->setFont(consoleFont(9));
+    Combo1->setAccessibleName(QStringLiteral("社名"));
+}

@@ -1,0 +1,27 @@
+#include "route/preview_box.h"
+
+#include <QPainter>
+
+PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picSeirikenPrev"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(220, 93);
+    clear();
+}
+
+void PreviewBox::clear() {
+    if (picture_.size() != size()) picture_ = QPixmap(size());
+    picture_.fill(Qt::white);
+}
+
+void PreviewBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
+void PreviewBox::resizeEvent(QResizeEvent*) {
+    QPixmap grown(size());
+    grown.fill(Qt::white);
+    QPainter(&grown).drawPixmap(0, 0, picture_);
+    picture_ = grown;
+}

@@ -1,0 +1,55 @@
+#include "route/route_load.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+QString withFolderSeparator(const QString& folder) {
+    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\')) return folder;
+    return folder + u'/';
+}
+
+std::int32_t numericValue(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) ++i;
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = std::min<std::int64_t>(value * 10 + (text[i].unicode() - u'0'), INT32_MAX);
+    return static_cast<std::int32_t>(value);
+}
+
+std::int16_t startSectionFrom(const QString& sectionText) {
+    const std::int32_t v = numericValue(sectionText);
+    if (v == 0) return 1;
+    return static_cast<std::int16_t>(std::min(v, 300));
+}
+
+QString routeFileNumber(const QString& routeText) {
+    return QString::number(numericValue(routeText));
+}
+
+RouteFileBytes readRouteFileBytes(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir()) return {RouteError::NotAFile, {}};
+    if (!info.exists()) {
+        const bool folderThere = info.absoluteDir().exists();
+        return {folderThere ? RouteError::FileMissing : RouteError::FolderMissing, {}};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {RouteError::Unreadable, {}};
+    RouteFileBytes result;
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) result = {RouteError::Unreadable, {}};
+    return result;  // the file closes here, on every path
+}
+
+int dataStepTarget(const RouteState& route, int direction) {
+    // Forward stops at the last of N records; either way the target must be a record held, even
+    // when a refused load has left a new N beside the previous route's table.
+    const int held = std::min(route.heldCount, StopTable::kCapacity);
+    const int target = route.position.CurrentIndex + (direction < 0 ? -1 : 1);
+    const int limit = direction < 0 ? held : std::min<int>(route.position.StopCount, held);
+    if (target < 0 || target >= limit) return -1;
+    return target;
+}

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "platform/cp932.h"
+#include "reslib/resource_library.h"
+#include "route/console_input.h"
+#include "route/entry_frame.h"
+#include "settings/control_panel_record.h"
+#include "tests/route/route_fixture.h"
+
+namespace {
+
+TEST(Keypad, SequencesFillTheRouteAndTheSection) {
+    struct Case {
+        const char* keys;  // R = "系統", S = "区間"
+        const char *route, *section;
+    } cases[] = {
+        {"R12S3", "12", "3"},       {"R123456", "12345", ""},   {"S4567", "", "456"},
+        {"789", "", "789"},         {"R12S3R4", "4", "3"},      {"R12S34S", "12", ""},
+        {"R00012S0", "00012", "0"}, {"R99999S999R", "", "999"},
+    };
+    for (const Case& c : cases) {
+        KeypadEntry e;
+        for (const char* k = c.keys; *k; ++k)
+            applyKeypadKey(e, *k == 'R' ? kRouteKey : *k == 'S' ? kSectionKey : *k - '0');
+        EXPECT_EQ(e.route, QString::fromLatin1(c.route)) << c.keys;
+        EXPECT_EQ(e.section, QString::fromLatin1(c.section)) << c.keys;
+    }
+}
+
+TEST(VersionBox, TextNamesTheModelAndTheRelease) {
+    EXPECT_EQ(versionText(QStringLiteral("fareunit"), 2026),
+              QStringLiteral("機種：fareunit\r\n"
+                             "バージョン：4.0.0  ServiceRelease 1\r\n"
+                             "\r\n"
+                             "路線バス運賃表示器シミュレーター fareunit\r\n"
+                             "Copyright (C) fareunit 開発チーム 2026\r\n"));
+}
+
+class Console : public ConsoleTest {
+protected:
+    // Records the version box.
+    class Library : public ResourceLibrary {
+    public:
+        Library() { ResourceLibrarySeam::replace(this); }
+        ~Library() override { ResourceLibrarySeam::replace(nullptr); }
+        std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind,
+                                 const QByteArray& text) override {
+            calls.push_back({owner, kind, text, panelEnabled()});
+            return 1;
+        }
+        struct Call {
+            QWidget* owner;
+            std::int32_t kind;
+            QByteArray text;
+            bool panelEnabled;
+        };
+        std::vector<Call> calls;
+        std::function<bool()> panelEnabled;
+    };
+
+    std::vector<StopRecord> fiveStops() {
+        std::vector<StopRecord> stops = sampleRoute(5);
+        const std::int16_t column30[] = {1, 2, 0, 4, 3};
+        for (int k = 0; k < 5; ++k) stops[static_cast<std::size_t>(k)].values[29] = column30[k];
+        return stops;
+    }
+    void step(int direction) {
+        sounds.clear();
+        log.clear();
+        console.Command2_Click(direction);
+    }
+};
+
+TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
+    options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
+    for (int key : {10, 1, 2, 11, 3})
+        QTest::mouseClick(console.CommandButton1(key), Qt::LeftButton, {}, QPoint(15, 13));
+    EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
+    EXPECT_EQ(console.Label2(2)->text(), QStringLiteral("3"));
+    EXPECT_EQ(console.KeyEntryTarget, 0);
+    ASSERT_EQ(sounds.size(), 5u);
+    for (const PlayedSound& s : sounds)
+        EXPECT_EQ(s, (PlayedSound{QStringLiteral("/s/key.wav"), QStringLiteral("S1"), false}));
+}
+
+TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
+    options.setOptionText("txtSelectSound(0)", QStringLiteral("/s/route.wav"));
+    options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
+    console.List2(4)->setCurrentRow(3);
+    console.List3(0)->setCurrentRow(1);
+    EXPECT_EQ(sounds, (std::vector<PlayedSound>{
+                          {QStringLiteral("/s/key.wav"), QStringLiteral("S1"), false},
+                          {QStringLiteral("/s/route.wav"), QStringLiteral("S1"), false}}));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Console, DoubleClickSendsTheVisibleFrameBack) {
+    console.show();
+    EXPECT_TRUE(console.Frame1(1)->isVisible());
+    EXPECT_FALSE(console.Frame1(0)->isVisible());
+    QTest::mouseDClick(console.Frame1(1), Qt::LeftButton, {}, QPoint(130, 160));
+    EXPECT_EQ(console.BackFrameIndex, 1);
+    EXPECT_TRUE(console.Frame1(0)->isVisible());
+    EXPECT_FALSE(console.Frame1(1)->isVisible());
+    QTest::mouseDClick(console.Frame1(0), Qt::LeftButton, {}, QPoint(130, 8));
+    EXPECT_EQ(console.BackFrameIndex, 0);
+    EXPECT_TRUE(console.Frame1(1)->isVisible());
+}
+
+TEST_F(Console, DataStepsStopAtBothEndsWithoutSoundOrRefresh) {
+    writeRoute(QStringLiteral("12"), fiveStops());
+    options.setOptionText("txtSelectSound(7)", QStringLiteral("/s/step.wav"));
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    step(0);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(log.empty());
+    for (int k = 2; k <= 5; ++k) {
+        step(1);
+        EXPECT_EQ(shownName(), QStringLiteral("停留所%1").arg(k));
+        EXPECT_EQ(sounds, (std::vector<PlayedSound>{
+                              {QStringLiteral("/s/step.wav"), QStringLiteral("S2"), false}}));
+    }
+    step(1);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(console.route().position.CurrentIndex, 4);
+    step(0);
+    EXPECT_EQ(shownName(), QStringLiteral("停留所4"));
+}
+
+TEST_F(Console, TheStepSoundFollowsDataColumn30) {
+    writeRoute(QStringLiteral("12"), fiveStops());
+    options.setOption("Option2(1)", -1);
+    options.setOption("Combo1", 29);
+    options.setOption("Option6(0)", -1);
+    for (int v = 8; v <= 10; ++v)
+        options.setOptionText(QStringLiteral("txtSelectSound(%1)").arg(v).toStdString(),
+                              QStringLiteral("/s/%1.wav").arg(v - 7));
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    // Stops 2 to 5 hold 2, 0, 4 and 3 in column 30; sounds play synchronously.
+    const QString expected[] = {QStringLiteral("/s/2.wav"), {}, {}, QStringLiteral("/s/3.wav")};
+    for (int k = 0; k < 4; ++k) {
+        step(1);
+        EXPECT_EQ(shownName(), QStringLiteral("停留所%1").arg(k + 2));
+        if (expected[k].isEmpty())
+            EXPECT_TRUE(sounds.empty()) << k;
+        else
+            EXPECT_EQ(sounds, (std::vector<PlayedSound>{{expected[k], QStringLiteral("S2"), true}}))
+                << k;
+    }
+}
+
+TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
+    // Before any route: the flagged entry asks for a step that has nowhere to go.
+    stepFlag = 1;
+    console.cmdTapeNext_Click();
+    console.cmdTapeBack_Click();
+    EXPECT_EQ(log,
+              (std::vector<QString>{QStringLiteral("tape next"), QStringLiteral("tape back")}));
+    EXPECT_EQ(console.route().position.CurrentIndex, 0);
+
+    writeRoute(QStringLiteral("12"), sampleRoute(3));
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    log.clear();
+    console.cmdTapeNext_Click();
+    EXPECT_EQ(log.front(), QStringLiteral("tape next"));
+    EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
+    stepFlag = 0;
+    console.cmdTapeNext_Click();
+    EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
+
+    // A refused file of 20 records leaves N = 20 beside the three stops held.
+    writeFile(QStringLiteral("13.hy3"), encodeRouteFile(sampleRoute(20)).left(4000));
+    load(QStringLiteral("13"), QStringLiteral("1"));
+    ASSERT_EQ(console.route().position.StopCount, 20);
+    stepFlag = 1;
+    for (int i = 0; i < 5; ++i) console.cmdTapeNext_Click();
+    EXPECT_EQ(console.route().position.CurrentIndex, 2);
+    EXPECT_EQ(shownName(), QStringLiteral("停留所3"));
+}
+
+TEST_F(Console, ClearBlanksThePanelAndRestoreBringsTheStopBack) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    load(QStringLiteral("12"), QStringLiteral("3"));
+    log.clear();
+    console.Check1->setChecked(true);
+    std::vector<QString> cleared = {QStringLiteral("name ")};
+    for (int i = 1; i <= 23; ++i) cleared.push_back(QStringLiteral("blank %1").arg(i));
+    EXPECT_EQ(log, cleared);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{console.Frame1(0), console.Frame1(1), console.Command2(0),
+                                         console.Command2(1), console.grpKv_Tape, console.Frame6})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(console.Check1->isEnabled());
+    EXPECT_EQ(panel.TimeDegit(0)->Value().toString(), QString());
+
+    log.clear();
+    console.Check1->setChecked(false);
+    // Only cells from the starting section on are written again; 1 and 2 stay blank.
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), QStringLiteral("cell 3 = 60"));
+    EXPECT_EQ(log.back(), QStringLiteral("name 停留所3"));
+    EXPECT_TRUE(console.Command2(1)->isEnabled());
+    EXPECT_TRUE(console.grpKv_Tape->isEnabled());  // speech is available here
+    EXPECT_FALSE(panel.Timer1()->isActive());
+}
+
+TEST_F(Console, SlidersSetTheScrollOnlyAtTheEndOfADrag) {
+    ChimeiCtl_DX* display = panel.ChimeiCtl();
+    const std::int16_t speed = display->Speed();
+    EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(console.Label1(1)->text(), QStringLiteral("0"));
+    QSlider* wait = console.HScroll1(1);
+    wait->setSliderDown(true);
+    wait->setSliderPosition(1200);
+    EXPECT_EQ(console.Label1(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(display->Speed(), speed);
+    wait->setSliderDown(false);
+    EXPECT_EQ(console.Label1(1)->text(), QStringLiteral("1200"));
+    EXPECT_EQ(display->ScrollStartWait(), 1200);
+    EXPECT_EQ(display->Speed(), 1);  // both values go to the display every time
+    console.HScroll1(0)->setValue(40);
+    EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("40"));
+    EXPECT_EQ(display->Speed(), 40);
+    EXPECT_EQ(display->ScrollStartWait(), 1200);
+    // The bar falls from left to right: its left end is the slowest value.
+    console.HScroll1(0)->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(console.HScroll1(0)->value(), 1);
+}
+
+TEST_F(Console, SettingsDisableBothWindowsAndRedrawTheName) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    load(QStringLiteral("12"), QStringLiteral("2"));
+    bool bothDisabled = false;
+    console.services.showOptions = [&] {
+        bothDisabled = !console.isEnabled() && !panel.isEnabled();
+        log.push_back(QStringLiteral("options"));
+    };
+    log.clear();
+    console.Command4_Click();
+    EXPECT_TRUE(bothDisabled);
+    EXPECT_TRUE(console.isEnabled());
+    EXPECT_TRUE(panel.isEnabled());
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("options"), QStringLiteral("name "),
+                                         QStringLiteral("name 停留所2")}));
+}
+
+TEST_F(Console, VersionBoxGoesThroughTheLibraryInCodePage932) {
+    FakeProcessInfo process(QStringLiteral("/opt/bus/kv4000"));
+    Library library;
+    library.panelEnabled = [this] { return panel.isEnabled(); };
+    console.Command8_Click();
+    ASSERT_EQ(library.calls.size(), 1u);
+    EXPECT_EQ(library.calls[0].owner, &console);
+    EXPECT_EQ(library.calls[0].kind, 1);
+    EXPECT_FALSE(library.calls[0].panelEnabled);
+    EXPECT_EQ(cp932::decode(library.calls[0].text), versionText(QStringLiteral("kv4000"), 2026));
+    EXPECT_TRUE(panel.isEnabled());
+}
+
+TEST_F(Console, StateGoesToTheSettingsAndComesBack) {
+    ControlPanelRecord saved{1, 300, 1500, 1, 1, 1500, 900};
+    console.SetCtrlDataInfo(saved);
+    EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("300"));
+    EXPECT_EQ(panel.ChimeiCtl()->ScrollStartWait(), 1500);
+    EXPECT_TRUE(console.Frame1(0)->isVisibleTo(&console));
+    EXPECT_FALSE(console.Frame1(1)->isVisibleTo(&console));
+    EXPECT_EQ(console.width(), 600);  // the preview is open
+    EXPECT_EQ(console.Check4->text(), QStringLiteral("<<"));
+    EXPECT_TRUE(console.Check2->isChecked());
+    ControlPanelRecord back;
+    console.GetCtrlDataInfo(back);
+    EXPECT_EQ(back, saved);
+}
+
+// Assistive technology finds the controls by role and caption and presses them.
+TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    console.show();
+    const auto find = [&](const QString& name, QAccessible::Role role) -> QAccessibleInterface* {
+        const QList<QWidget*> widgets = console.findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (a && a->role() == role && a->text(QAccessible::Name) == name &&
+                !a->state().invisible)
+                return a;
+        }
+        return nullptr;
+    };
+    const auto press = [](QAccessibleInterface* a) {
+        ASSERT_NE(a->actionInterface(), nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(200);  // a pressed button clicks when its animation ends
+    };
+    for (const char* caption : {"系統", "1", "2", "区間", "1"}) {
+        QAccessibleInterface* key = find(QString::fromUtf8(caption), QAccessible::Button);
+        ASSERT_NE(key, nullptr) << caption;
+        press(key);
+    }
+    EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
+    QAccessibleInterface* reset = find(QStringLiteral("リセット"), QAccessible::Button);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_FALSE(reset->state().invisible);
+    press(reset);
+    EXPECT_EQ(shownName(), QStringLiteral("停留所1"));
+    QAccessibleInterface* forward = find(QStringLiteral("データ送り"), QAccessible::Button);
+    ASSERT_NE(forward, nullptr);
+    press(forward);
+    EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
+    QAccessibleInterface* clear = find(QStringLiteral("表示消去"), QAccessible::CheckBox);
+    ASSERT_NE(clear, nullptr);
+    press(clear);
+    EXPECT_TRUE(console.Check1->isChecked());
+    for (auto [name, role] : {std::pair{"深夜料金", QAccessible::CheckBox},
+                              {"設定...", QAccessible::Button},
+                              {"ﾊﾞｰｼﾞｮﾝ", QAccessible::Button},
+                              {"ｽｸﾛｰﾙ速度", QAccessible::Slider},
+                              {"ｽｸﾛｰﾙ間隔", QAccessible::Slider},
+                              {"送り", QAccessible::Button},
+                              {"停止", QAccessible::Button},
+                              {"整理券プレビュー", QAccessible::CheckBox},
+                              {"データ戻し", QAccessible::Button}})
+        EXPECT_NE(find(QString::fromUtf8(name), role), nullptr) << name;
+    // The digit lists are reached once their frame is in front.
+    EXPECT_EQ(find(QStringLiteral("系統 1桁目"), QAccessible::List), nullptr);
+    console.Frame1_DblClick(1);
+    EXPECT_NE(find(QStringLiteral("系統 1桁目"), QAccessible::List), nullptr);
+}
+
+// The console as it is drawn: black, grey keys, yellow function and step keys, green tape keys.
+TEST_F(Console, ControlsKeepTheDeviceColours) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    console.show();
+    const QImage shot = console.grab().toImage();
+    const auto at = [&](QWidget* w, QPoint inside) {
+        return QColor(shot.pixel(w->mapTo(&console, inside)));
+    };
+    EXPECT_EQ(QColor(shot.pixel(2, 170)), QColor(Qt::black));
+    EXPECT_EQ(at(console.CommandButton1(5), QPoint(5, 5)), QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(at(console.CommandButton1(10), QPoint(5, 5)), QColor(0xff, 0xff, 0x00));
+    EXPECT_EQ(at(console.Command2(1), QPoint(4, 4)), QColor(0xff, 0xff, 0x00));
+    EXPECT_EQ(at(console.CommandButton1(5), QPoint(0, 0)), QColor(Qt::black));  // rounded region
+    QApplication::setActiveWindow(&console);
+    console.CommandButton1(5)->setFocus();
+    ASSERT_TRUE(console.CommandButton1(5)->hasFocus());
+    const QImage focused = console.grab().toImage();
+    // The focus shows as a light rim; the caption's face stays grey, never the platform's blue.
+    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(2, 12)))),
+              QColor(Qt::white));
+    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(5, 5)))),
+              QColor(0xc0, 0xc0, 0xc0));
+}
+
+}  // namespace

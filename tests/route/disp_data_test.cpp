@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/cp932.h"
+#include "reslib/resource_library.h"
+#include "route/disp_data.h"
+#include "route/preview_box.h"
+#include "tests/route/route_fixture.h"
+
+namespace {
+
+// Records the ticket drawings the refresh asks for, and draws a black bar so it shows.
+class RecordingLibrary : public ResourceLibrary {
+public:
+    RecordingLibrary() { ResourceLibrarySeam::replace(this); }
+    ~RecordingLibrary() override { ResourceLibrarySeam::replace(nullptr); }
+    struct Drawing {
+        QByteArray plugin, stop, date, time;
+        std::int32_t route;
+        std::int16_t ticket, index, company;
+    };
+    std::int32_t Velk4_DrawSeiriken(const QByteArray& plugin, QPainter* dc, const QByteArray& stop,
+                                    const QByteArray& date, const QByteArray& time,
+                                    std::int32_t route, std::int16_t ticket, std::int16_t index,
+                                    std::int16_t company) override {
+        drawings.push_back({plugin, stop, date, time, route, ticket, index, company});
+        dc->fillRect(0, 0, 10, 10, Qt::black);
+        return 1;
+    }
+    std::vector<Drawing> drawings;
+};
+
+class Refresh : public ::testing::Test {
+protected:
+    Refresh() {
+        options.Load();
+        const std::vector<StopRecord> stops = sampleRoute(30);
+        for (int k = 1; k <= 30; ++k)
+            route.table.storeRecord(k, stops[static_cast<std::size_t>(k - 1)]);
+        route.heldCount = 30;
+        route.position.StopCount = 30;
+        route.RouteText = QStringLiteral("00012");
+    }
+    RouteError show(int n, bool lateNight = false) {
+        log.clear();
+        const RefreshInputs in{route, routeSetDate, options, lateNight, -1};
+        return DispData(n, in, writer, &preview);
+    }
+    // The cells written, in order, as "cell value".
+    std::vector<QString> cellWrites() const {
+        std::vector<QString> out;
+        for (const QString& l : log)
+            if (l.startsWith(QStringLiteral("cell "))) out.push_back(l.mid(5));
+        return out;
+    }
+
+    RecordingWaits waitsRecorder;
+    FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(21, 4, 9))};
+    FakePanel panel;
+    frmOption options;
+    std::vector<QString> log;
+    RecordingWriter writer{panel, log};
+    PreviewBox preview;
+    RouteState route;
+    QString routeSetDate = QStringLiteral("02-28-2026");
+};
+
+TEST_F(Refresh, FaresStartAtTheStartingSection) {
+    struct Case {
+        std::int16_t section;
+        int first;  // first cell written; 24 for none
+    } cases[] = {{1, 1}, {5, 5}, {23, 23}, {24, 24}, {300, 24}};
+    for (const Case& c : cases) {
+        route.StartSection = c.section;
+        ASSERT_EQ(show(7), RouteError::None);
+        std::vector<QString> expected;
+        for (int i = c.first; i <= 23; ++i)
+            expected.push_back(QStringLiteral("%1 = %2").arg(i).arg(10 * (i + 7)));
+        EXPECT_EQ(cellWrites(), expected) << c.section;
+    }
+}
+
+TEST_F(Refresh, LateNightDoublesFaresInSixteenBits) {
+    StopRecord& stop = const_cast<StopRecord&>(route.table.record(2));
+    struct Case {
+        std::int16_t fare;
+        QString shown;  // empty: the doubling overflows
+    } cases[] = {{210, QStringLiteral("420")},
+                 {-1, QStringLiteral("-1")},
+                 {0, QStringLiteral("0")},
+                 {16383, QStringLiteral("32766")},
+                 {-16384, QStringLiteral("-32768")},
+                 {16384, {}},
+                 {-16385, {}},
+                 {32767, {}}};
+    route.StartSection = 1;
+    for (const Case& c : cases) {
+        stop.values[2] = c.fare;  // ticket number 3
+        const RouteError e = show(2, true);
+        const std::vector<QString> writes = cellWrites();
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(e, RouteError::FareOverflow) << c.fare;
+            // Cells 1 and 2 were written before the failure; nothing after it.
+            EXPECT_EQ(writes,
+                      (std::vector<QString>{QStringLiteral("1 = 60"), QStringLiteral("2 = 80")}))
+                << c.fare;
+            EXPECT_EQ(std::count_if(
+                          log.begin(), log.end(),
+                          [](const QString& l) { return l.startsWith(QStringLiteral("name")); }),
+                      0);
+        } else {
+            EXPECT_EQ(e, RouteError::None) << c.fare;
+            EXPECT_EQ(writes[2], QStringLiteral("3 = ") + c.shown) << c.fare;
+        }
+    }
+}
+
+TEST_F(Refresh, InformationDigitsWinOverFaresInTheirOrder) {
+    route.StartSection = 5;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> settings;
+        std::vector<QString> lastWrites;  // after the fares
+    } cases[] = {
+        {"ticket number into cell 3",
+         {{"Check3(1)", 1}, {"Combo4(1)", 2}},
+         {QStringLiteral("3 = 5")}},
+        {"order number", {{"Check3(0)", 1}, {"Combo4(0)", 0}}, {QStringLiteral("1 = 5")}},
+        {"order from 0",
+         {{"Check3(0)", 1}, {"Check3(4)", 1}, {"Combo4(0)", 0}},
+         {QStringLiteral("1 = 4")}},
+        {"route as typed", {{"Check3(2)", 1}, {"Combo4(2)", 22}}, {QStringLiteral("23 = 00012")}},
+        {"data column 30",
+         {{"Check3(3)", 1}, {"Combo4(4)", 29}, {"Combo4(3)", 9}},
+         {QStringLiteral("10 = 350")}},
+        {"later wins on one cell",
+         {{"Check3(0)", 1}, {"Combo4(0)", 6}, {"Check3(3)", 1}, {"Combo4(4)", 0}, {"Combo4(3)", 6}},
+         {QStringLiteral("7 = 5"), QStringLiteral("7 = 60")}},
+        {"no cell chosen is the hidden cell",
+         {{"Check3(1)", 1}, {"Combo4(1)", -1}},
+         {QStringLiteral("0 = 5")}},
+    };
+    for (const Case& c : cases) {
+        frmOption fresh;
+        fresh.Load();
+        for (auto [name, value] : c.settings) fresh.setOption(name, value);
+        log.clear();
+        const RefreshInputs in{route, routeSetDate, fresh, true, -1};
+        ASSERT_EQ(DispData(5, in, writer, &preview), RouteError::None) << c.what;
+        std::vector<QString> writes = cellWrites();
+        ASSERT_EQ(writes.size(), 19u + c.lastWrites.size()) << c.what;
+        EXPECT_EQ(std::vector<QString>(writes.begin() + 19, writes.end()), c.lastWrites) << c.what;
+    }
+    EXPECT_EQ(panel.Degit(0)->Value().toInt(), 5);
+}
+
+TEST_F(Refresh, TheFirstRecordIsShownWithoutThePrefix) {
+    options.setOption("Combo6", 2);
+    route.StartSection = 24;
+    show(1);
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("mode 0"), QStringLiteral("name 停留所1"),
+                                         QStringLiteral("mode 2")}));
+    show(2);
+    EXPECT_EQ(log,
+              (std::vector<QString>{QStringLiteral("mode 2"), QStringLiteral("name 停留所2")}));
+}
+
+TEST_F(Refresh, RecordsAndColumnsOutsideTheirTablesAreIndexErrors) {
+    EXPECT_EQ(show(0), RouteError::IndexOutOfRange);
+    EXPECT_EQ(show(302), RouteError::IndexOutOfRange);
+    options.setOption("Check3(3)", 1);
+    options.setOption("Combo4(4)", -1);
+    EXPECT_EQ(show(3), RouteError::IndexOutOfRange);
+}
+
+TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
+    RecordingLibrary library;
+    route.StartSection = 24;
+    const auto blank = [&] {
+        const QImage image = preview.picture().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+        return true;
+    };
+    show(4);
+    EXPECT_TRUE(library.drawings.empty());
+    EXPECT_TRUE(blank());
+
+    options.setOption("chkUseSeiriPrev", 1);
+    options.setOptionText("txtSeiriPlgDir", QStringLiteral("/plug/ins.4SP"));
+    options.setOptionText("Label10", QStringLiteral("2008/03/05"));
+    const std::pair<const char*, QString> dates[] = {{"Option4(0)", QStringLiteral("03-05-2026")},
+                                                     {"Option4(1)", QStringLiteral("02-28-2026")},
+                                                     {"Option4(2)", QStringLiteral("2008/03/05")}};
+    for (auto [choice, date] : dates) {
+        options.setOption(choice, -1);
+        show(4);
+        ASSERT_FALSE(library.drawings.empty());
+        const RecordingLibrary::Drawing& d = library.drawings.back();
+        EXPECT_EQ(d.date, date.toLatin1()) << choice;
+        EXPECT_EQ(d.plugin, QByteArray("/plug/ins.4SP"));
+        EXPECT_EQ(d.stop, cp932::encode(QStringLiteral("停留所4")));
+        EXPECT_EQ(d.time, QByteArray("21:04:09"));
+        EXPECT_EQ(d.route, 12);
+        EXPECT_EQ(d.ticket, 4);
+        EXPECT_EQ(d.index, 4);
+        EXPECT_EQ(d.company, -1);
+        EXPECT_FALSE(blank());
+    }
+    options.setOption("chkUseSeiriPrev", 0);
+    show(4);
+    EXPECT_TRUE(blank());
+}
+
+}  // namespace
