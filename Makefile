@@ -14,8 +14,10 @@ build: deps
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# Started inside the sample route folder: with the data folders still empty in the options, the
+# route files are looked up there, so route 12 loads at once.
 run: build
-	$(BUILD_DIR)/bin/fareunit
+	cd examples/routes && $(CURDIR)/$(BUILD_DIR)/bin/fareunit
 
 test: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset $(PRESET) -j $(JOBS)

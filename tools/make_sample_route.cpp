@@ -2,8 +2,8 @@
 // stops from the station to the depot.
 //   make_sample_route OUTPUT_FOLDER
 // At stop k the passengers who drew ticket i (boarded at stop i) pay 170 yen plus 30 yen for
-// every stop beyond the next one; tickets not yet issued show -1. Data column 30 picks the step
-// sound: 1 at an ordinary stop, 2 at the terminal.
+// every stop beyond the next one; tickets not yet issued hold 0, which the cells show blank.
+// Data column 30 picks the step sound: 1 at an ordinary stop, 2 at the terminal.
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@ std::vector<StopRecord> sampleRoute() {
         r.TicketNumber = static_cast<std::int16_t>(k < last ? k : 0);
         for (int i = 1; i <= 23; ++i)
             r.values[static_cast<std::size_t>(i - 1)] =
-                static_cast<std::int16_t>(i < k ? 170 + 30 * (k - i - 1) : -1);
+                static_cast<std::int16_t>(i < k ? 170 + 30 * (k - i - 1) : 0);
         r.values[29] = static_cast<std::int16_t>(k == last ? 2 : 1);
         stops.push_back(r);
     }
