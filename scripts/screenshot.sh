@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # Starts the simulator under a virtual X server with a small window manager and saves a screenshot
-# of the whole screen.
-#   scripts/screenshot.sh OUT.png [SECONDS] [WIDTHxHEIGHT]
+# of the whole screen. With --demo it first loads the sample route 12 on the keypad and steps once.
+#   scripts/screenshot.sh [--demo] OUT.png [SECONDS] [WIDTHxHEIGHT]
 set -euo pipefail
-out=${1:-docs/screenshot.png}
+demo=0
+if [ "${1:-}" = "--demo" ]; then demo=1; shift; fi
+out=$(realpath -m "${1:-docs/screenshot.png}")
 wait_s=${2:-3}
 size=${3:-1024x600}
-exe=${FAREUNIT_EXE:-build/bin/fareunit}
+exe=$(realpath "${FAREUNIT_EXE:-build/bin/fareunit}")
+cd "$(dirname "$0")/../examples/routes"
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
-  xsetroot -solid '#3a4a5a' 2>/dev/null || true
   openbox >/dev/null 2>&1 &
   sleep 1
   '$exe' & pid=\$!
   sleep $wait_s
+  if [ $demo -eq 1 ]; then
+    win=\$(xdotool search --name '集中操作盤' | head -1)
+    # Keypad positions inside the control panel: 系統 1 2 区間 1, then リセット.
+    for xy in '107 56' '16 108' '45 108' '107 82' '16 108' '57 140'; do
+      xdotool mousemove --window \$win \$xy click 1
+      sleep 0.3
+    done
+    sleep 4
+    xdotool mousemove --window \$win 296 17 click 1
+    sleep 2
+  fi
   import -window root '$out'
   kill \$pid
 "
