@@ -18,7 +18,6 @@ namespace {
 // Buttons keep the device's flat colours; the keyboard focus shows as a light rim instead of the
 // platform's blue highlight, so the captions stay readable.
 const char* const kConsoleStyle = R"(
-frmCtl { background: black; }
 QLabel { color: white; background: transparent; }
 QGroupBox { color: white; border: 1px solid #5a5a5a; border-radius: 3px; margin-top: 6px; }
 QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }
@@ -111,11 +110,15 @@ constexpr int kPreviewX = 362;
 }  // namespace
 
 void frmCtl::buildControls() {
-    setStyleSheet(QString::fromLatin1(kConsoleStyle));
     setFont(consoleFont(9));
     buildEntryFrames();
     buildRightColumn();
     buildPreviewArea();
+    // The console's look goes onto its controls, not onto the window: a style sheet on the window
+    // would reach the message boxes and dialogs it owns and make their text unreadable.
+    const QString style = QString::fromLatin1(kConsoleStyle);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) child->setStyleSheet(style + child->styleSheet());
 }
 
 void frmCtl::buildEntryFrames() {

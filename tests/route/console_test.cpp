@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -44,6 +45,36 @@ TEST(VersionBox, TextNamesTheModelAndTheRelease) {
                              "\r\n"
                              "路線バス運賃表示器シミュレーター fareunit\r\n"
                              "Copyright (C) fareunit 開発チーム 2026\r\n"));
+}
+
+// The darkest and the lightest grey level a widget shows inside its window.
+std::pair<int, int> greyRange(QWidget* w) {
+    const QRect place(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    const QImage image = w->window()->grab(place).toImage();
+    int low = 255, high = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            low = qMin(low, g);
+            high = qMax(high, g);
+        }
+    return {low, high};
+}
+
+TEST_F(ConsoleTest, TheConsolesLookStaysOffTheBoxesItOwns) {
+    // The console's labels are white on black; a question box owned by the console keeps the
+    // ordinary dark text on its light face.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("トワリムの終了確認"),
+                    QStringLiteral("トワリムを終了しますか？"), QMessageBox::Yes | QMessageBox::No,
+                    &console);
+    box.setModal(false);
+    box.show();  // offscreen: polished as on screen, and nothing waits for an answer
+    QLabel* text = nullptr;
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("トワリムを終了しますか？")) text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(greyRange(text).first, 80);  // dark glyphs
+    EXPECT_GT(greyRange(console.Label1(0)).second, 200);  // white glyphs on the console
 }
 
 class Console : public ConsoleTest {
