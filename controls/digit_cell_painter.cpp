@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "controls/digit_size_class.h"
-#include "reslib/dialog_parts.h"
+#include "platform/colour.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ GlyphSet renderGlyphs(const GlyphKey& key, qreal dpr) {
     const DigitSizeClass size = digitSizeClass(key.degitSize);
     const QSizeF box(size.widthPerDigit, size.cellHeight + 1);
     const QSize pixels(int(std::ceil(box.width() * dpr)), int(std::ceil(box.height() * dpr)));
-    const QColor colour = VelkP4Res::colourFromBgr(key.bgr);
+    const QColor colour = colourFromBgr(key.bgr);
     GlyphSet set;
     for (int i = 0; i < kGlyphCount; ++i) {
         const QChar c = i < 10 ? QChar(u'0' + i) : QChar(u'-');
@@ -79,7 +79,7 @@ const QImage& digitGlyph(DigitFace face, int degitSize, bool bold, qreal dpr, st
 
 void paintDigitCell(QImage& surface, qreal dpr, int logicalWidth, const DigitCellLook& look,
                     const std::optional<QString>& text) {
-    surface.fill(VelkP4Res::colourFromBgr(look.backColor));
+    surface.fill(colourFromBgr(look.backColor));
     if (!text) return;
     const DigitSizeClass size = digitSizeClass(look.degitSize);
     const int advance = size.widthPerDigit + look.profile.textExtra;

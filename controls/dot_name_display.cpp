@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "controls/stop_name_layout.h"
+#include "platform/colour.h"
 #include "platform/cp932.h"
 #include "platform/waits.h"
 #include "reslib/resource_library.h"
@@ -18,7 +19,6 @@ constexpr int kStripHeight = 56;
 constexpr int kStripY = -1;  // the strip sits one pixel above the viewport's top
 constexpr int kMaxFrameGapMs = 1000;
 
-QRgb rgbOf(std::int32_t bgr) { return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.fillRect(event->rect(), QColor::fromRgb(rgbOf(display_->backColor_)));
+        p.fillRect(event->rect(), QColor::fromRgb(rgbFromBgr(display_->backColor_)));
         p.drawImage(display_->stripX_, kStripY, display_->strip_);
     }
 
@@ -118,7 +118,7 @@ void DotNameDisplay::DrawDot54(std::int32_t X, std::int32_t Y, const QString& st
 
 void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr) {
     viewport_->update();
-    const QRgb colour = rgbOf(bgr);
+    const QRgb colour = rgbFromBgr(bgr);
     const int w = strip_.width(), h = strip_.height();
     for (int j = 0; j < GlyphMask::kSize; ++j) {
         if (!mask.rows[j]) continue;
@@ -139,7 +139,7 @@ void DotNameDisplay::Refresh() { viewport_->update(); }
 void DotNameDisplay::clearStrip(int width) {
     if (strip_.width() != width || strip_.isNull())
         strip_ = QImage(std::max(width, 1), kStripHeight, QImage::Format_RGB32);
-    strip_.fill(rgbOf(backColor_));
+    strip_.fill(rgbFromBgr(backColor_));
     viewport_->update();
 }
 

@@ -19,10 +19,6 @@ VELKP4RES_API QStringList fileDialogNameFilters(const QByteArray& filter);
 VELKP4RES_API std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind,
                                                         const QString& text);
 
-// 0x00BBGGRR to QColor and back.
-VELKP4RES_API QColor colourFromBgr(std::int32_t bgr);
-VELKP4RES_API std::int32_t colourToBgr(const QColor& colour);
-
 // Hand the 16 custom colours of the table to the colour dialog, and read them back into it.
 VELKP4RES_API void loadCustomColours(const CustomColourTable& table);
 VELKP4RES_API void storeCustomColours(CustomColourTable& table);

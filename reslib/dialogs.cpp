@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/colour.h"
 #include "platform/cp932.h"
 #include "reslib/dialog_parts.h"
 
@@ -47,16 +48,6 @@ std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind, con
     layout->addWidget(buttons);
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
     return dialog;
-}
-
-QColor colourFromBgr(std::int32_t bgr) {
-    const auto v = static_cast<std::uint32_t>(bgr);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-std::int32_t colourToBgr(const QColor& colour) {
-    return static_cast<std::int32_t>(std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8) |
-                                     (std::uint32_t(colour.blue()) << 16));
 }
 
 static std::int32_t readInt32(const CustomColourTable& t, int offset) {

@@ -14,6 +14,7 @@
 
 #include "controls/kv_degit.h"
 #include "platform/clock.h"
+#include "platform/colour.h"
 #include "platform/twips.h"
 
 namespace {
@@ -47,11 +48,8 @@ std::int32_t buttonColour(const QPushButton* button) {
 
 void setButtonColour(QPushButton* button, std::int32_t bgr) {
     button->setProperty("bgr", bgr);
-    const auto v = static_cast<std::uint32_t>(bgr);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1,%2,%3); border: 1px solid #404040; }")
-                              .arg(v & 0xFF)
-                              .arg((v >> 8) & 0xFF)
-                              .arg((v >> 16) & 0xFF));
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
+                              .arg(colourFromBgr(bgr).name()));
 }
 
 frmOption::frmOption(QWidget* parent)

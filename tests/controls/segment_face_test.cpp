@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/colour.h"
 #include "controls/digit_cell_painter.h"
 #include "controls/digit_size_class.h"
 #include "reslib/dialog_parts.h"
@@ -22,7 +23,7 @@ QImage paint(DigitFace face, int degitSize, qreal dpr, int keta, const QString& 
 }
 
 bool is(const QImage& image, int x, int y, std::int32_t bgr) {
-    return image.pixel(x, y) == VelkP4Res::colourFromBgr(bgr).rgb();
+    return image.pixel(x, y) == colourFromBgr(bgr).rgb();
 }
 
 struct Shape {

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "platform/colour.h"
 #include "platform/cp932.h"
 #include "reslib/dialog_parts.h"
 

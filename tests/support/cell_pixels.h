@@ -5,7 +5,7 @@
 
 #include "controls/digit_size_class.h"
 #include "controls/kv_degit.h"
-#include "reslib/dialog_parts.h"
+#include "platform/colour.h"
 
 // Reading a rendered digit cell: which pixels show exactly the lit or the unlit colour, per
 // digit position.
@@ -16,7 +16,7 @@ inline QImage render(Kv_Degit& cell) {
 }
 
 inline int countColour(const QImage& image, QRect area, std::int32_t bgr) {
-    const QRgb wanted = VelkP4Res::colourFromBgr(bgr).rgb();
+    const QRgb wanted = colourFromBgr(bgr).rgb();
     int count = 0;
     area = area.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
