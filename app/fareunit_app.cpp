@@ -1,6 +1,8 @@
 #include "app/fareunit_app.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -22,7 +24,12 @@ AppServices AppServices::real() {
     s.saveSettings = [] {};
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
     s.releaseSpeech = [] { speech::ReleaseSpeech(); };
-    s.endProcess = [] { QCoreApplication::exit(0); };
+    // At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let
+    // the interrupted handler go on after the channels were closed and the settings written.
+    s.endProcess = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
     return s;
 }
 

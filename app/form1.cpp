@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -115,6 +116,8 @@ void Form1::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
     p.drawPixmap(0, 0, picture_);
 }
+
+void Form1::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
     // Only presses on the panel's own surface move it; a press that reached us from a child is

@@ -35,6 +35,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The panel has no close box; only the control panel's close ends the simulator.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::array<Kv_Degit*, 24> Degit_{};

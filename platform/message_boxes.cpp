@@ -28,7 +28,7 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons) {
 
 }  // namespace
 
-MsgResult QtMessageBoxes::show(QWidget* owner, const MessageSpec& message) {
+MsgResult QtMessageBoxes::show(QWidget* owner, const MessageRequest& message) {
     QMessageBox box(toQt(message.icon), message.title, message.text, toQt(message.buttons), owner);
     switch (box.exec()) {
         case QMessageBox::Yes: return MsgResult::Yes;
@@ -43,6 +43,6 @@ MsgResult QtMessageBoxes::show(QWidget* owner, const MessageSpec& message) {
 
 MsgResult messageBox(QWidget* owner, const QString& text, MsgButtons buttons, MsgIcon icon,
                      const QString& title) {
-    MessageSpec message{text, title.isEmpty() ? QApplication::applicationName() : title, icon, buttons};
+    MessageRequest message{text, title.isEmpty() ? QApplication::applicationName() : title, icon, buttons};
     return MessageBoxesSeam::get().show(owner, message);
 }

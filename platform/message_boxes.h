@@ -10,7 +10,7 @@ enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
-struct MessageSpec {
+struct MessageRequest {
     QString text;
     QString title;
     MsgIcon icon = MsgIcon::None;
@@ -21,12 +21,12 @@ struct MessageSpec {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual MsgResult show(QWidget* owner, const MessageSpec& message) = 0;
+    virtual MsgResult show(QWidget* owner, const MessageRequest& message) = 0;
 };
 
 class QtMessageBoxes : public MessageBoxes {
 public:
-    MsgResult show(QWidget* owner, const MessageSpec& message) override;
+    MsgResult show(QWidget* owner, const MessageRequest& message) override;
 };
 
 using MessageBoxesSeam = Seam<MessageBoxes, QtMessageBoxes>;

@@ -36,6 +36,9 @@ public:
     // The twelve items of the numbering-style list, in position order.
     static QStringList numberingStyleItems();
 
+    // The dialog has no cancel: Escape and the window's close do nothing, only "OK" closes it.
+    void reject() override {}
+
 private:
     struct Entry {
         const OptionRow* row;

@@ -116,7 +116,7 @@ TEST_F(StartupTest, AnsweringNoKeepsEverythingRunning) {
     boxes.answers = {MsgResult::No};
     EXPECT_FALSE(app.controlPanel().close());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    const MessageSpec& q = boxes.shown[0];
+    const MessageRequest& q = boxes.shown[0];
     EXPECT_EQ(q.text, QStringLiteral("トワリムを終了しますか？"));
     EXPECT_EQ(q.title, QStringLiteral("トワリムの終了確認"));
     EXPECT_EQ(q.icon, MsgIcon::Question);
@@ -124,6 +124,15 @@ TEST_F(StartupTest, AnsweringNoKeepsEverythingRunning) {
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(app.controlPanel().isVisible());
     EXPECT_EQ(app.panel().ChimeiCtl()->text(), QStringLiteral("駅前"));
+}
+
+TEST_F(StartupTest, ThePanelCannotBeClosedOnItsOwn) {
+    FareUnitApp app(recorder());
+    app.start();
+    EXPECT_FALSE(app.panel().close());
+    EXPECT_TRUE(app.panel().isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(steps.empty() || steps == std::vector<std::string>{"loadSettings"});
 }
 
 TEST_F(StartupTest, AnsweringYesRunsTheShutdownInOrder) {

@@ -71,6 +71,17 @@ TEST_F(FrmOptionTest, LoadFillsTheLists) {
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("Combo6"))->count(), 3);
 }
 
+TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
+    dialog.setModal(false);
+    dialog.show();
+    dialog.reject();  // Escape
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.close());  // the window's close
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(FrmOptionTest, ValuesReadAndWriteInTheirStoredForms) {
     dialog.setOption("Check3(3)", 1);
     EXPECT_EQ(dialog.option("Check3(3)"), 1);

@@ -1,6 +1,6 @@
 #include "tests/support/fakes.h"
 
-MsgResult RecordingMessageBoxes::show(QWidget*, const MessageSpec& message) {
+MsgResult RecordingMessageBoxes::show(QWidget*, const MessageRequest& message) {
     shown.push_back(message);
     if (!answers.empty()) {
         MsgResult answer = answers.front();

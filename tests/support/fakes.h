@@ -15,9 +15,9 @@ class RecordingMessageBoxes : public MessageBoxes {
 public:
     RecordingMessageBoxes() { MessageBoxesSeam::replace(this); }
     ~RecordingMessageBoxes() override { MessageBoxesSeam::replace(nullptr); }
-    MsgResult show(QWidget* owner, const MessageSpec& message) override;
+    MsgResult show(QWidget* owner, const MessageRequest& message) override;
 
-    std::vector<MessageSpec> shown;
+    std::vector<MessageRequest> shown;
     std::deque<MsgResult> answers;
 };
 
