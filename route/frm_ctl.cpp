@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -83,14 +84,26 @@ void frmCtl::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// A digit list clicks as the console's lists do: on every mouse click of an item, the selected one
+// too, and on a selection the keyboard makes. Focus alone selects nothing and clicks nothing.
+void onListClick(QListWidget* list, const std::function<void()>& handler) {
+    QObject::connect(list, &QListWidget::itemClicked, list, [handler] { handler(); });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [handler] {
+        // A mouse press selects before its click arrives; the click then counts once.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) handler();
+    });
+}
+
+}  // namespace
+
 void frmCtl::connectHandlers() {
     for (int i = 0; i < 12; ++i)
         connect(CommandButton1_[i], &QPushButton::clicked, this,
                 [this, i] { CommandButton1_Click(i); });
-    for (int i = 0; i < 5; ++i)
-        connect(List2_[i], &QListWidget::currentRowChanged, this, [this, i] { List2_Click(i); });
-    for (int i = 0; i < 3; ++i)
-        connect(List3_[i], &QListWidget::currentRowChanged, this, [this, i] { List3_Click(i); });
+    for (int i = 0; i < 5; ++i) onListClick(List2_[i], [this, i] { List2_Click(i); });
+    for (int i = 0; i < 3; ++i) onListClick(List3_[i], [this, i] { List3_Click(i); });
     for (int i = 0; i < 2; ++i) {
         connect(Frame1_[i], &EntryFrame::DblClick, this, [this, i] { Frame1_DblClick(i); });
         connect(Command1_[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

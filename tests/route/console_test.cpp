@@ -135,6 +135,23 @@ TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Console, AListSoundsOnEveryClickButNotOnFocus) {
+    options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
+    console.show();
+    console.Frame1_DblClick(1);  // the list frame in front
+    QListWidget* list = console.List2(0);
+    list->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(sounds.empty());
+    const QPoint item = list->visualItemRect(list->item(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);  // the selected item again
+    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(list->currentRow(), 2);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(sounds.size(), 3u);
+}
+
 TEST_F(Console, DoubleClickSendsTheVisibleFrameBack) {
     console.show();
     EXPECT_TRUE(console.Frame1(1)->isVisible());
