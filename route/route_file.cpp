@@ -66,6 +66,11 @@ void appendInt16(QByteArray& out, std::int16_t v) {
 
 RouteFileContents readRouteFile(QByteArrayView bytes) {
     RouteFileContents result;
+    // A file that holds nothing reads its count as 0, the mark of a route that is not registered.
+    if (bytes.isEmpty()) {
+        result.count = 0;
+        return result;
+    }
     LittleEndianReader in(bytes);
     std::int16_t count = 0;
     if (!in.readInt16(count)) {

@@ -36,10 +36,14 @@ RouteFileBytes readRouteFileBytes(const QString& path) {
         const bool folderThere = info.absoluteDir().exists();
         return {folderThere ? RouteError::FileMissing : RouteError::FolderMissing, {}};
     }
+    // A pipe or a device in the file's place would block the load or never end.
+    if (!info.isFile()) return {RouteError::Unreadable, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {RouteError::Unreadable, {}};
     RouteFileBytes result;
-    result.bytes = file.readAll();
+    // No file of 301 records is longer than this; what follows them is never read.
+    constexpr qint64 kLongestRouteFile = 2 + qint64(StopTable::kCapacity) * (2 + 65535 + 2 + 300);
+    result.bytes = file.read(kLongestRouteFile);
     if (file.error() != QFileDevice::NoError) result = {RouteError::Unreadable, {}};
     return result;  // the file closes here, on every path
 }

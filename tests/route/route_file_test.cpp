@@ -57,7 +57,7 @@ TEST(RouteFile, MalformedFilesEndInATypedError) {
         RouteError error;
         std::size_t records;
     } cases[] = {
-        {"empty file", QByteArray(), std::nullopt, RouteError::TruncatedRecord, 0},
+        {"empty file", QByteArray(), 0, RouteError::None, 0},
         {"half a count", QByteArray(1, '\x05'), std::nullopt, RouteError::TruncatedRecord, 0},
         {"N = 0", int16le(0), 0, RouteError::None, 0},
         {"N negative", int16le(-3) + two.mid(2), -3, RouteError::None, 0},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ TEST_F(RouteLoad, EntriesChooseTheFileAndTheStartingStop) {
     writeRoute(QStringLiteral("8"), sampleRoute(302));
     writeRoute(QStringLiteral("1"), sampleRoute(1));
     writeFile(QStringLiteral("9.hy3"), encodeRouteFile({}, 0));
+    writeFile(QStringLiteral("10.hy3"), QByteArray());
     struct Case {
         const char *route, *section;
         QString message;  // empty: the load succeeds
@@ -67,6 +69,7 @@ TEST_F(RouteLoad, EntriesChooseTheFileAndTheStartingStop) {
         {"8", "1", QStringLiteral("停留所のデータが多すぎます。読み込めるのは301件までです。"), 0},
         {"1", "0", kSection, 0},
         {"9", "1", kNoStops, 0},
+        {"10", "1", kNoStops, 0},  // an empty file
         {"44", "1", kMissing, 0},
     };
     for (const Case& c : cases) {
@@ -167,6 +170,9 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
     std::memcpy(addr.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
 
+    // A pipe would block an open for reading until a writer came.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("62.hy3"))).constData(), 0600), 0);
+
     QDir(folder.path()).mkdir(QStringLiteral("50.hy3"));
     writeFile(QStringLiteral("51.hy3"), QByteArray::fromHex("0080"));
     writeFile(QStringLiteral("52.hy3"), good.left(good.size() - 10));
@@ -187,6 +193,7 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
         {"55", kSection, -2},
         {"56", kNoStops, 0},
         {"60", QStringLiteral("指定した系統のデータを読み込めません。"), 5},
+        {"62", QStringLiteral("指定した系統のデータを読み込めません。"), 5},
         {"61", kMissing, 5},
     };
     for (const Case& c : cases) {
@@ -227,6 +234,32 @@ TEST_F(RouteLoad, AFareBeyondSixteenBitsAtNightEndsTheLoadAfterTheCellsWrittenSo
     // The route is loaded nonetheless and can be stepped.
     EXPECT_EQ(console.route().heldCount, 3);
     EXPECT_TRUE(console.Command2(1)->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RouteLoad, AFailedRefreshDuringAStepIsShownAndTheProgramGoesOn) {
+    std::vector<StopRecord> stops = sampleRoute(3);
+    stops[1].values[4] = 20000;  // at the second stop, under ticket number 5
+    writeRoute(QStringLiteral("12"), stops);
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    ASSERT_TRUE(boxes.shown.empty());
+    console.Check2->setChecked(true);  // late-night fares from the next step on
+    const int fifthBefore = cell(5);
+    console.Command2_Click(1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("深夜料金の計算でオーバーフローしました。"));
+    EXPECT_EQ(cell(4), 2 * stops[1].values[3]);  // written before the failure
+    EXPECT_EQ(cell(5), fifthBefore);               // not reached
+    EXPECT_EQ(console.route().position.CurrentIndex, 1);
+    // The next step works again.
+    boxes.shown.clear();
+    console.Command2_Click(1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(cell(5), 2 * stops[2].values[4]);
+    EXPECT_EQ(shownName(), stops[2].StopName);
 }
 
 }  // namespace
