@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/form1.h"
+#include "app/window_placement.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
 #include "panel/cell_settings.h"
@@ -73,9 +74,7 @@ void FareUnitApp::Form1_Load() {
 
     const QRect screen = form1_->screen()->geometry();
     form1_->move(screen.topLeft());
-    const QSize ctl = frmCtl_->frameGeometry().size();
-    frmCtl_->move(screen.left() + screen.width() - ctl.width(),
-                  screen.top() + screen.height() - ctl.height());
+    placeAtBottomRight(frmCtl_.get(), screen);
 
     form1_->applyRegion();
     form1_->update();
