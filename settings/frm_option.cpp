@@ -195,6 +195,7 @@ void frmOption::addRow(const OptionRow& row, QGridLayout* grid, int& line) {
         }
     }
     widget->setObjectName(name);
+    widget->setEnabled(row.startsEnabled);
     controls_.emplace(row.control, Entry{&row, widget});
 }
 

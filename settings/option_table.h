@@ -39,6 +39,8 @@ struct OptionRow {
     std::span<const std::string_view> fixedItems = {};
     // The value the dialog is designed with, where start-up replaces it by the default.
     std::optional<std::int32_t> designValue = std::nullopt;
+    // False for the lists that can be edited only while their check box is checked.
+    bool startsEnabled = true;
 };
 
 std::span<const OptionRow> optionTable();

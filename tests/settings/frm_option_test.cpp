@@ -49,6 +49,9 @@ TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
             EXPECT_EQ(dialog.optionText(row.control), QString()) << row.control;
         }
     }
+    for (const char* name : {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)", "Check3(4)"})
+        EXPECT_FALSE(dialog.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("Check3(0)"))->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_FALSE(dialog.isVisible());
 }
