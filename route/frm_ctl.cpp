@@ -132,6 +132,9 @@ void frmCtl::CommandButton1_Click(int index) {
     KeyEntryTarget = entry.KeyEntryTarget;
     Label2_[0]->setText(entry.route);
     Label2_[2]->setText(entry.section);
+    // The display's names stay "系統" and "区間"; what is typed is told as their description.
+    Label2_[0]->setAccessibleDescription(entry.route);
+    Label2_[2]->setAccessibleDescription(entry.section);
 }
 
 void frmCtl::List2_Click(int) { playSound("txtSelectSound(1)", QStringLiteral("S1")); }

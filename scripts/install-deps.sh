@@ -17,6 +17,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # real-window checks and screenshots
   xvfb xauth x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
+  # the accessibility bus and a client of it, for the test that drives the console through it
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()
