@@ -15,6 +15,8 @@ packages=(
   libmecab-dev mecab-ipadic-utf8 libespeak-ng-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # tests that queue user input as the window system delivers it
+  qt6-base-private-dev
   # real-window checks and screenshots
   xvfb xauth x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
   # the accessibility bus and a client of it, for the test that drives the console through it

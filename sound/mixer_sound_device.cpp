@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 
 #include "sound/midi_renderer.h"
 #include "sound/pcm_samples.h"
@@ -22,22 +23,28 @@ constexpr int kWaitMarginMs = 1000;
 
 std::atomic<MixerSoundDevice*> activeDevice{nullptr};
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 // Only RIFF WAVE files are wave audio; SDL_mixer alone would also take Ogg, MP3, MIDI and more.
 bool isRiffWave(const QByteArray& bytes) {
     return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
 }
 
-Mix_Chunk* chunkFromWaveBytes(const QByteArray& bytes) {
-    if (!isRiffWave(bytes)) return nullptr;
+// Opens a sound file for reading; false when it cannot be read or is larger than the mixer takes
+// from memory (its sizes are ints), so a huge file is never read for nothing.
+bool openSoundFile(QFile& file) { return file.open(QIODevice::ReadOnly) && file.size() <= INT_MAX; }
+
+QByteArray readSoundFile(const QString& path) {
+    QFile file(path);
+    if (!openSoundFile(file)) return {};
+    return file.read(file.size());
+}
+
+std::shared_ptr<Mix_Chunk> chunkFromWaveBytes(const QByteArray& bytes) {
+    if (!isRiffWave(bytes) || bytes.size() > INT_MAX) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    return Mix_LoadWAV_RW(rw, 1);
+    if (!rw) return {};
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk) return {};
+    return {chunk, &Mix_FreeChunk};
 }
 
 }  // namespace
@@ -52,8 +59,8 @@ MixerSoundDevice::~MixerSoundDevice() {
     Mix_ChannelFinished(nullptr);
     activeDevice.store(nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [alias, slot] : slots_)
-        if (slot.chunk) Mix_FreeChunk(slot.chunk);
+    slots_.clear();
+    midiChunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -94,20 +101,29 @@ void MixerSoundDevice::open(const QString& alias, const QString& path, SoundKind
     slot->chunk = kind == SoundKind::Wave ? loadWave(path) : loadMidi(path);
 }
 
-Mix_Chunk* MixerSoundDevice::loadWave(const QString& path) const {
-    return chunkFromWaveBytes(readFile(path));
+MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) const {
+    QFile file(path);
+    if (!openSoundFile(file) || !isRiffWave(file.peek(12))) return {};
+    return chunkFromWaveBytes(file.read(file.size()));
 }
 
-Mix_Chunk* MixerSoundDevice::loadMidi(const QString& path) {
+MixerSoundDevice::Chunk MixerSoundDevice::loadMidi(const QString& path) {
+    const SoundFileKey key = soundFileKey(path);
+    if (const Chunk* cached = midiChunks_.find(key)) return *cached;
     if (!midi_) {
         if (!soundFontResolved_) soundFontPath_ = defaultSoundFontPath();
         soundFontResolved_ = true;
         midi_ = std::make_unique<MidiRenderer>(soundFontPath_);
     }
-    const std::vector<std::int16_t> samples = midi_->render(readFile(path));
-    if (samples.empty()) return nullptr;
-    return chunkFromWaveBytes(
+    const QByteArray file = readSoundFile(path);
+    if (file.isEmpty() || !midi_->ready()) return {};
+    ++midiRenders_;
+    const std::vector<std::int16_t> samples = midi_->render(file);
+    if (samples.empty()) return {};
+    Chunk chunk = chunkFromWaveBytes(
         pcm::encodeWave(samples, MidiRenderer::kSampleRate, MidiRenderer::kChannels));
+    if (chunk) midiChunks_.insert(key, chunk, chunk->alen);
+    return chunk;
 }
 
 void MixerSoundDevice::play(const QString& alias, bool wait) {
@@ -116,8 +132,8 @@ void MixerSoundDevice::play(const QString& alias, bool wait) {
     const Slot& slot = it->second;
     Mix_HaltChannel(slot.channel);
     const std::uint64_t serial = ++serials_[static_cast<std::size_t>(slot.channel)];
-    if (Mix_PlayChannel(slot.channel, slot.chunk, 0) < 0) return;
-    if (wait) waitUntilFinished(slot.channel, serial, durationMs(slot.chunk) + kWaitMarginMs);
+    if (Mix_PlayChannel(slot.channel, slot.chunk.get(), 0) < 0) return;
+    if (wait) waitUntilFinished(slot.channel, serial, durationMs(slot.chunk.get()) + kWaitMarginMs);
 }
 
 void MixerSoundDevice::stop(const QString& alias) {
@@ -129,8 +145,7 @@ void MixerSoundDevice::close(const QString& alias) {
     auto it = slots_.find(alias);
     if (it == slots_.end() || !it->second.chunk) return;
     Mix_HaltChannel(it->second.channel);
-    Mix_FreeChunk(it->second.chunk);
-    it->second.chunk = nullptr;
+    it->second.chunk.reset();
 }
 
 SoundMode MixerSoundDevice::mode(const QString& alias) const {

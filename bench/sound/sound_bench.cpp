@@ -42,7 +42,8 @@ void BM_AsynchronousHalfSecondWave(benchmark::State& state) {
 }
 BENCHMARK(BM_AsynchronousHalfSecondWave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// An asynchronous MIDI sound: the time goes into rendering the file with the soundfont.
+// An asynchronous MIDI sound played again and again: only the first play renders the file, the
+// others reuse the rendered sound.
 void BM_AsynchronousMidiTune(benchmark::State& state) {
     const QString path = writeSound(QStringLiteral("tune.mid"), sampleSounds::tuneMidi());
     for (auto _ : state) mdlSndAPI::PlaySoundFile(path, QStringLiteral("S3"), false, 0);

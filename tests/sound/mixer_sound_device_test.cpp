@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <string>
 
 #include "sound/midi_renderer.h"
 #include "tests/sound/sound_test_files.h"
+#include "tests/support/user_input_queue.h"
 #include "tools/sample_sounds/sample_sounds.h"
 
 namespace {
@@ -37,6 +44,26 @@ TEST_F(MixerSoundDeviceTest, SynchronousPlayReturnsAfterTheSoundEndedAndKeepsEve
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("timer while waiting"),
                                            QStringLiteral("play returned")}));
     EXPECT_EQ(device.mode(A), SoundMode::Stopped);
+}
+
+// A click queued before a synchronous play is handled only after the play returned, while a
+// timer due at once runs during the wait.
+TEST_F(MixerSoundDeviceTest, SynchronousPlayDefersAQueuedClickUntilItReturns) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, shortTone, SoundKind::Wave);
+    QPushButton button(QStringLiteral("Press"));
+    button.resize(120, 40);
+    button.show();
+    std::vector<std::string> order;
+    QObject::connect(&button, &QPushButton::clicked, [&] { order.push_back("clicked"); });
+    queueClick(button);
+    QTimer::singleShot(0, [&] { order.push_back("timer"); });
+
+    device.play(A, true);
+    order.push_back("play returned");
+    QApplication::processEvents();
+
+    EXPECT_EQ(order, (std::vector<std::string>{"timer", "play returned", "clicked"}));
 }
 
 TEST_F(MixerSoundDeviceTest, AsynchronousPlayReturnsWhileTheSoundPlays) {
@@ -87,6 +114,68 @@ TEST_F(MixerSoundDeviceTest, MidiFilePlaysLikeAWave) {
                 SoundKind::Sequencer);
     device.play(A, false);
     EXPECT_EQ(device.mode(A), SoundMode::Playing);
+}
+
+// Opening the same MIDI file again (every play of a step sound closes and reopens it) costs no
+// rendering, on the same alias or another; a file changed on disk is rendered anew.
+TEST_F(MixerSoundDeviceTest, MidiFileIsRenderedOnceUntilItChanges) {
+    if (defaultSoundFontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const QString tune = files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi());
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, tune, SoundKind::Sequencer);
+    device.close(A);
+    device.open(A, tune, SoundKind::Sequencer);
+    device.open(B, tune, SoundKind::Sequencer);
+    EXPECT_EQ(device.midiRenderCount(), 1);
+    device.play(A, false);
+    device.play(B, false);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"rewritten longer",
+         [&] {
+             files.write(QStringLiteral("tune.mid"),
+                         sampleSounds::tuneMidi() + QByteArray(16, '\0'));
+         }},
+        {"touched",
+         [&] {
+             QFile file(tune);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(
+                 file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(10),
+                                  QFileDevice::FileModificationTime));
+         }},
+    };
+    int renders = device.midiRenderCount();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        device.open(A, tune, SoundKind::Sequencer);
+        EXPECT_EQ(device.midiRenderCount(), ++renders);
+        EXPECT_EQ(device.mode(A), SoundMode::Stopped);
+        device.open(A, tune, SoundKind::Sequencer);
+        EXPECT_EQ(device.midiRenderCount(), renders);
+    }
+}
+
+// A wave file over 2 GiB is refused before it is read. This one is sparse, behind a real header,
+// and 4 GiB longer than its sound: a size cut to 32 bits would be the sound's own and play.
+TEST_F(MixerSoundDeviceTest, WaveFileTooLargeForTheMixerIsRefusedUnread) {
+    const QByteArray tone = sampleSounds::toneWave(300, 880.0);
+    const QString huge = files.write(QStringLiteral("huge.wav"), tone);
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.resize((qint64{1} << 32) + tone.size()));
+    }
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, huge, SoundKind::Wave);
+    device.play(A, false);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
 }
 
 TEST_F(MixerSoundDeviceTest, UnplayableFilesOpenNothingAndPlaySilently) {
