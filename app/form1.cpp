@@ -12,6 +12,7 @@
 #include "panel/fare_cell_layout.h"
 #include "panel/panel_picture.h"
 #include "platform/clock.h"
+#include "platform/japanese_faces.h"
 #include "platform/twips.h"
 #include "platform/window_region.h"
 
@@ -54,7 +55,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         pal.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(pal);
         QFont font;
-        font.setFamilies({QStringLiteral("Kv_NumC2"), QStringLiteral("IPAGothic")});
+        font.setFamilies(QStringList{QStringLiteral("Kv_NumC2")} + gothicFamilies());
         font.setPointSize(12);
         label->setFont(font);
         lblSeiriNum_[i] = label;

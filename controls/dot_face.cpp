@@ -3,15 +3,11 @@
 #include <QStringList>
 
 #include "platform/cp932.h"
+#include "platform/japanese_faces.h"
 
 QFont dotFont(DotFace face, int pixelSize) {
     QFont font;
-    font.setFamilies(
-        face == DotFace::Mincho
-            ? QStringList{QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
-                          QStringLiteral("Noto Serif CJK JP"), QStringLiteral("VL Gothic")}
-            : QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-                          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
+    font.setFamilies(face == DotFace::Mincho ? minchoFamilies() : gothicFamilies());
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferDefaultHinting);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "panel/fare_cell_layout.h"
+#include "platform/japanese_faces.h"
 #include "platform/twips.h"
 
 namespace {
@@ -17,8 +18,7 @@ const QColor kPrint(226, 226, 226);
 
 QFont japaneseFont(int pixelSize, bool bold) {
     QFont f;
-    f.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-                   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
+    f.setFamilies(gothicFamilies());
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;

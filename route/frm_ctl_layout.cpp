@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "platform/japanese_faces.h"
 #include "platform/twips.h"
 #include "route/entry_frame.h"
 #include "route/frm_ctl.h"
@@ -63,8 +64,7 @@ QComboBox { color: black; background: #c0c0c0; border: 1px solid #808080; }
 // The Japanese faces of the console, with the usual fallbacks.
 QFont consoleFont(double points, bool bold = false) {
     QFont font;
-    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
+    font.setFamilies(gothicFamilies());
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// The Japanese faces of the program, each with the usual fall-backs where it is not installed.
+inline QStringList gothicFamilies() {
+    return {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")};
+}
+
+inline QStringList minchoFamilies() {
+    return {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
+            QStringLiteral("Noto Serif CJK JP"), QStringLiteral("VL Gothic")};
+}
