@@ -45,8 +45,14 @@ def press(app, caption):
 app = find_app(sys.argv[1])
 for caption in ["系統", "1", "2", "区間", "3"]:
     press(app, caption)
-route = find(app, "label", "系統").description
-section = find(app, "label", "区間").description
-if (route, section) != ("12", "3"):
-    sys.exit(f"entry display reads {route!r} - {section!r}, not 12 - 3")
+# The display's descriptions arrive as events; a slow build may take a moment.
+deadline = time.time() + 10
+while True:
+    route = find(app, "label", "系統").description
+    section = find(app, "label", "区間").description
+    if (route, section) == ("12", "3"):
+        break
+    if time.time() > deadline:
+        sys.exit(f"entry display reads {route!r} - {section!r}, not 12 - 3")
+    time.sleep(0.2)
 print("accessibility: keys pressed by name, entry reads 12 - 3")
