@@ -1,11 +1,11 @@
 #include "app/fareunit_app.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/form1.h"
 #include "app/window_placement.h"

@@ -49,7 +49,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
         auto* label = new QLabel(fullWidthNumber(i), this);
         label->setObjectName(QStringLiteral("lblSeiriNum(%1)").arg(i));
-        label->setGeometry(twips::rectToPixels(place.labelX, place.labelY, kLabelWidth, kLabelHeight));
+        label->setGeometry(
+            twips::rectToPixels(place.labelX, place.labelY, kLabelWidth, kLabelHeight));
         label->setAlignment(Qt::AlignCenter);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, Qt::white);

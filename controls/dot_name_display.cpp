@@ -19,7 +19,6 @@ constexpr int kStripHeight = 56;
 constexpr int kStripY = -1;  // the strip sits one pixel above the viewport's top
 constexpr int kMaxFrameGapMs = 1000;
 
-
 }  // namespace
 
 // The visible window of the line: its background, and the strip where it stands.

@@ -9,7 +9,8 @@
 class PropertyBag {
 public:
     PropertyBag() = default;
-    PropertyBag(std::initializer_list<std::pair<const QString, QVariant>> values) : values_(values) {}
+    PropertyBag(std::initializer_list<std::pair<const QString, QVariant>> values)
+        : values_(values) {}
 
     QVariant read(const QString& name, const QVariant& defaultValue) const {
         auto it = values_.constFind(name);

@@ -5,7 +5,8 @@
 #include "platform/option_values.h"
 
 void ZeroFareCells(PanelWindow& panel) {
-    for (int i = 1; i <= kFareCellCount; ++i) panel.Degit(i)->setValue(QVariant::fromValue<qint16>(0));
+    for (int i = 1; i <= kFareCellCount; ++i)
+        panel.Degit(i)->setValue(QVariant::fromValue<qint16>(0));
 }
 
 void SetPanelDefaults(PanelWindow& panel, OptionValues& options) {

@@ -69,7 +69,8 @@ QImage builtInPanelPicture() {
 
     // A thin rule under the top band.
     p.setPen(QPen(QColor(70, 70, 76), 1));
-    p.drawLine(QPointF(12, dots.bottom() + 12), QPointF(kPanelPictureWidth - 12, dots.bottom() + 12));
+    p.drawLine(QPointF(12, dots.bottom() + 12),
+               QPointF(kPanelPictureWidth - 12, dots.bottom() + 12));
 
     // The vertical caption 整理券／運賃 at the left.
     p.setFont(japaneseFont(13, true));
@@ -81,14 +82,16 @@ QImage builtInPanelPicture() {
     // The cell windows with their unlit digits.
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const FareCellPlace& place : kFareCellPlaces) {
-        const QRect cell = twips::rectToPixels(place.cellX, place.cellY, place.cellWidth, kFareCellHeight);
+        const QRect cell =
+            twips::rectToPixels(place.cellX, place.cellY, place.cellWidth, kFareCellHeight);
         p.setPen(Qt::NoPen);
         p.setBrush(kCellWindow);
         p.drawRect(cell.adjusted(-3, -3, 3, 3));
         p.setBrush(kUnlit);
         const qreal digitWidth = qreal(cell.width()) / place.keta;
         for (int d = 0; d < place.keta; ++d)
-            drawUnlitEight(p, QRectF(cell.left() + d * digitWidth, cell.top(), digitWidth, cell.height()));
+            drawUnlitEight(
+                p, QRectF(cell.left() + d * digitWidth, cell.top(), digitWidth, cell.height()));
     }
 
     // The note along the bottom edge.

@@ -13,8 +13,10 @@ QRegion roundedRectRegion(int left, int top, int right, int bottom, int ellipseW
     // pixels that lie outside the ellipse at the row's outer edge.
     for (int row = 0; row < height; ++row) {
         double dy = 0;
-        if (row < ry) dy = ry - row;
-        else if (row + 1 > height - ry) dy = (row + 1) - (height - ry);
+        if (row < ry)
+            dy = ry - row;
+        else if (row + 1 > height - ry)
+            dy = (row + 1) - (height - ry);
         int inset = 0;
         if (dy > 0) {
             const double t = 1.0 - (dy * dy) / (ry * ry);

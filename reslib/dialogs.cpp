@@ -51,9 +51,9 @@ std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind, con
 }
 
 static std::int32_t readInt32(const CustomColourTable& t, int offset) {
-    return static_cast<std::int32_t>(std::uint32_t(t[offset]) | (std::uint32_t(t[offset + 1]) << 8) |
-                                     (std::uint32_t(t[offset + 2]) << 16) |
-                                     (std::uint32_t(t[offset + 3]) << 24));
+    return static_cast<std::int32_t>(
+        std::uint32_t(t[offset]) | (std::uint32_t(t[offset + 1]) << 8) |
+        (std::uint32_t(t[offset + 2]) << 16) | (std::uint32_t(t[offset + 3]) << 24));
 }
 
 static void writeInt32(CustomColourTable& t, int offset, std::int32_t value) {
@@ -62,11 +62,13 @@ static void writeInt32(CustomColourTable& t, int offset, std::int32_t value) {
 }
 
 void loadCustomColours(const CustomColourTable& table) {
-    for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, colourFromBgr(readInt32(table, 4 * i)));
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, colourFromBgr(readInt32(table, 4 * i)));
 }
 
 void storeCustomColours(CustomColourTable& table) {
-    for (int i = 0; i < 16; ++i) writeInt32(table, 4 * i, colourToBgr(QColorDialog::customColor(i)));
+    for (int i = 0; i < 16; ++i)
+        writeInt32(table, 4 * i, colourToBgr(QColorDialog::customColor(i)));
 }
 
 std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind, const QByteArray& text) {

@@ -43,13 +43,10 @@ std::int32_t ResourceLibrary::Velk4_SetPlgComment(const QByteArray& pluginPath,
 std::int32_t ResourceLibrary::Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list) {
     return VelkP4Res::Velk4_SetCorpAddList(pluginPath, list);
 }
-std::int32_t ResourceLibrary::Velk4_DrawSeiriken(const QByteArray& pluginPath, QPainter* dc,
-                                                 const QByteArray& stopName,
-                                                 const QByteArray& dateText,
-                                                 const QByteArray& timeText,
-                                                 std::int32_t routeNumber,
-                                                 std::int16_t ticketNumber, std::int16_t stopIndex,
-                                                 std::int16_t companyIndex) {
+std::int32_t ResourceLibrary::Velk4_DrawSeiriken(
+    const QByteArray& pluginPath, QPainter* dc, const QByteArray& stopName,
+    const QByteArray& dateText, const QByteArray& timeText, std::int32_t routeNumber,
+    std::int16_t ticketNumber, std::int16_t stopIndex, std::int16_t companyIndex) {
     return VelkP4Res::Velk4_DrawSeiriken(pluginPath, dc, stopName, dateText, timeText, routeNumber,
                                          ticketNumber, stopIndex, companyIndex);
 }

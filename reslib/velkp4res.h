@@ -56,13 +56,11 @@ VELKP4RES_API QByteArray GetOsInfo();
 // Length of the text in bytes.
 VELKP4RES_API std::int32_t LenB_ASCII(const QByteArray& text);
 // Count bytes of the text from the 1-based byte position; clipped to the text.
-VELKP4RES_API QByteArray MidB_ASCII(const QByteArray& text, std::int32_t start,
-                                    std::int32_t count);
+VELKP4RES_API QByteArray MidB_ASCII(const QByteArray& text, std::int32_t start, std::int32_t count);
 // Non-zero when the file is a usable ticket plug-in; the record is then filled.
 VELKP4RES_API std::int32_t Velk4_GetPlgInfo(const QByteArray& pluginPath, PluginInfo& info);
 // Puts the plug-in's notes into the text box.
-VELKP4RES_API std::int32_t Velk4_SetPlgComment(const QByteArray& pluginPath,
-                                               QPlainTextEdit* notes);
+VELKP4RES_API std::int32_t Velk4_SetPlgComment(const QByteArray& pluginPath, QPlainTextEdit* notes);
 // Appends the plug-in's company names to the list.
 VELKP4RES_API std::int32_t Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list);
 // Draws the numbered ticket into the painter's device.

@@ -34,22 +34,29 @@ QString pickerButtonName(std::string_view control) {
 }
 
 constexpr std::array<std::pair<std::string_view, int>, 12> kNumberingStyles{{
-    {"1,2,3...", 23}, {"0,1,2...", 22}, {"「なし」、1,2...", 22}, {"「なし」、2,3...", 23},
-    {"「無券」、1,2...", 22}, {"「無券」、2,3...", 23}, {"「券なし」、1,2...", 22},
-    {"「券なし」、2,3...", 23}, {"「券無し」、1,2...", 22}, {"「券無し」、2,3...", 23},
-    {"(無地)、1,2...", 22}, {"(無地)、2,3...", 23},
+    {"1,2,3...", 23},
+    {"0,1,2...", 22},
+    {"「なし」、1,2...", 22},
+    {"「なし」、2,3...", 23},
+    {"「無券」、1,2...", 22},
+    {"「無券」、2,3...", 23},
+    {"「券なし」、1,2...", 22},
+    {"「券なし」、2,3...", 23},
+    {"「券無し」、1,2...", 22},
+    {"「券無し」、2,3...", 23},
+    {"(無地)、1,2...", 22},
+    {"(無地)、2,3...", 23},
 }};
 
 }  // namespace
 
-std::int32_t buttonColour(const QPushButton* button) {
-    return button->property("bgr").toInt();
-}
+std::int32_t buttonColour(const QPushButton* button) { return button->property("bgr").toInt(); }
 
 void setButtonColour(QPushButton* button, std::int32_t bgr) {
     button->setProperty("bgr", bgr);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
-                              .arg(colourFromBgr(bgr).name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
+            .arg(colourFromBgr(bgr).name()));
 }
 
 frmOption::frmOption(QWidget* parent)
@@ -83,7 +90,8 @@ frmOption::frmOption(QWidget* parent)
         // The full-width blanks of the captions break them into lines on the tall buttons.
         QStringList lines = button->text().split(QStringLiteral("　"), Qt::SkipEmptyParts);
         if (lines.size() == 1 && lines[0].size() > 6)
-            lines = QStringList{lines[0].left(lines[0].size() / 2), lines[0].mid(lines[0].size() / 2)};
+            lines =
+                QStringList{lines[0].left(lines[0].size() / 2), lines[0].mid(lines[0].size() / 2)};
         button->setText(lines.join(QLatin1Char('\n')));
     }
     pageButtons->button(0)->setChecked(true);
@@ -250,12 +258,17 @@ const frmOption::Entry& frmOption::entry(std::string_view control) const {
 std::int32_t frmOption::option(std::string_view control) const {
     const Entry& e = entry(control);
     switch (e.row->kind) {
-        case OptionKind::Check: return static_cast<QCheckBox*>(e.widget)->isChecked() ? 1 : 0;
-        case OptionKind::Choice: return static_cast<QRadioButton*>(e.widget)->isChecked() ? -1 : 0;
-        case OptionKind::Position: return static_cast<QComboBox*>(e.widget)->currentIndex();
-        case OptionKind::Colour: return buttonColour(static_cast<QPushButton*>(e.widget));
+        case OptionKind::Check:
+            return static_cast<QCheckBox*>(e.widget)->isChecked() ? 1 : 0;
+        case OptionKind::Choice:
+            return static_cast<QRadioButton*>(e.widget)->isChecked() ? -1 : 0;
+        case OptionKind::Position:
+            return static_cast<QComboBox*>(e.widget)->currentIndex();
+        case OptionKind::Colour:
+            return buttonColour(static_cast<QPushButton*>(e.widget));
         case OptionKind::Path:
-        case OptionKind::Text: break;
+        case OptionKind::Text:
+            break;
     }
     return 0;
 }
@@ -288,7 +301,8 @@ void frmOption::setOption(std::string_view control, std::int32_t value) {
             setButtonColour(static_cast<QPushButton*>(e.widget), value);
             break;
         case OptionKind::Path:
-        case OptionKind::Text: break;
+        case OptionKind::Text:
+            break;
     }
 }
 

@@ -21,20 +21,20 @@ enum class OptionKind {
 // Where the items of a drop-down list come from.
 enum class ListItems {
     None,
-    Cells,             // "1" to "23", filled when the dialog loads
-    Columns,           // "1" to "150", filled when the dialog loads
-    NumberingStyles,   // the ticket-number styles, filled when the dialog loads
-    Fixed,             // the row's own items
+    Cells,            // "1" to "23", filled when the dialog loads
+    Columns,          // "1" to "150", filled when the dialog loads
+    NumberingStyles,  // the ticket-number styles, filled when the dialog loads
+    Fixed,            // the row's own items
 };
 
 struct OptionRow {
-    std::string_view control;   // name and index as the dialog names it: "Check3(0)"
+    std::string_view control;  // name and index as the dialog names it: "Check3(0)"
     OptionKind kind;
-    int page;                   // page of the dialog, 0 to 5
-    std::string_view label;     // caption of the control or of the label beside it
-    std::int32_t defaultValue;  // value at a first start (numbers; texts start empty)
-    int record, field;          // settings file record and field, 1-based
-    std::string_view group = {};          // option-button group
+    int page;                     // page of the dialog, 0 to 5
+    std::string_view label;       // caption of the control or of the label beside it
+    std::int32_t defaultValue;    // value at a first start (numbers; texts start empty)
+    int record, field;            // settings file record and field, 1-based
+    std::string_view group = {};  // option-button group
     ListItems items = ListItems::None;
     std::span<const std::string_view> fixedItems = {};
     // The value the dialog is designed with, where start-up replaces it by the default.

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <gtest/gtest.h>
+#include <QTimer>
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
@@ -26,7 +26,10 @@ protected:
 
     AppServices recorder() {
         AppServices s;
-        s.loadSettings = [this] { steps.push_back("loadSettings"); atLoadSettings(); };
+        s.loadSettings = [this] {
+            steps.push_back("loadSettings");
+            atLoadSettings();
+        };
         s.saveSettings = [this] { steps.push_back("saveSettings"); };
         s.closeSoundChannels = [this] { steps.push_back("closeSoundChannels"); };
         s.releaseSpeech = [this] { steps.push_back("releaseSpeech"); };
@@ -143,8 +146,8 @@ TEST_F(StartupTest, AnsweringYesRunsTheShutdownInOrder) {
     boxes.answers = {MsgResult::Yes};
     EXPECT_TRUE(app.controlPanel().close());
     EXPECT_EQ(app.panel().ChimeiCtl()->text(), QString());
-    EXPECT_EQ(steps, (std::vector<std::string>{"closeSoundChannels", "releaseSpeech", "saveSettings",
-                                               "endProcess"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"closeSoundChannels", "releaseSpeech",
+                                               "saveSettings", "endProcess"}));
 }
 
 TEST_F(StartupTest, ClockTickWritesHoursAndMinutesIntoTheHiddenClockCells) {
@@ -162,7 +165,8 @@ TEST(Translation, QtsOwnButtonsSpeakJapanese) {
     QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
     EXPECT_TRUE(box.button(QDialogButtonBox::Yes)->text().startsWith(QStringLiteral("はい")));
     EXPECT_TRUE(box.button(QDialogButtonBox::No)->text().startsWith(QStringLiteral("いいえ")));
-    EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")));
+    EXPECT_TRUE(
+        box.button(QDialogButtonBox::Cancel)->text().startsWith(QStringLiteral("キャンセル")));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/colour.h"
 #include "controls/digit_cell_painter.h"
 #include "controls/digit_size_class.h"
+#include "platform/colour.h"
 #include "reslib/dialog_parts.h"
 
 namespace {

@@ -12,8 +12,8 @@ struct Cp932Case {
 
 TEST(Cp932, EncodesAndDecodesAsTheWindowsCodePage) {
     const Cp932Case cases[] = {
-        {u"～", QByteArray("\x81\x60", 2)},      // wave dash as Windows maps it
-        {u"－", QByteArray("\x81\x7C", 2)},      // full-width minus
+        {u"～", QByteArray("\x81\x60", 2)},  // wave dash as Windows maps it
+        {u"－", QByteArray("\x81\x7C", 2)},  // full-width minus
         {u"東京駅", QByteArray("\x93\x8C\x8B\x9E\x89\x77", 6)},
         {u"ｱｲｳ", QByteArray("\xB1\xB2\xB3", 3)},  // half-width katakana, one byte each
         {u"A1 ", QByteArray("A1 ")},

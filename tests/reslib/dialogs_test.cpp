@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QColorDialog>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "platform/colour.h"
 #include "platform/cp932.h"
@@ -15,17 +15,21 @@ static QByteArray filterOf(std::initializer_list<const char16_t*> items) {
 }
 
 TEST(FileDialogFilter, PairsBecomeNameFilters) {
-    EXPECT_EQ(fileDialogNameFilters(filterOf({u"Waveサウンド(*.wav)", u"*.wav", u"MIDIサウンド(*.mid)", u"*.mid"})),
-              (QStringList{QStringLiteral("Waveサウンド(*.wav)"), QStringLiteral("MIDIサウンド(*.mid)")}));
+    EXPECT_EQ(fileDialogNameFilters(
+                  filterOf({u"Waveサウンド(*.wav)", u"*.wav", u"MIDIサウンド(*.mid)", u"*.mid"})),
+              (QStringList{QStringLiteral("Waveサウンド(*.wav)"),
+                           QStringLiteral("MIDIサウンド(*.mid)")}));
     EXPECT_EQ(fileDialogNameFilters(filterOf({u"画像", u"*.bmp;*.gif"})),
               QStringList{QStringLiteral("画像 (*.bmp *.gif)")});
     EXPECT_TRUE(fileDialogNameFilters(QByteArray()).isEmpty());
     // A label without its pattern at the end of the list is dropped.
-    EXPECT_EQ(fileDialogNameFilters(QByteArray("All\0*.*\0Odd\0", 13)), QStringList{QStringLiteral("All (*.*)")});
+    EXPECT_EQ(fileDialogNameFilters(QByteArray("All\0*.*\0Odd\0", 13)),
+              QStringList{QStringLiteral("All (*.*)")});
 }
 
 TEST(InfoDialog, ShowsTheTextAsPlainText) {
-    auto dialog = createInfoDialog(nullptr, 1, QStringLiteral("機種：fareunit\r\nバージョン：4.0.0"));
+    auto dialog =
+        createInfoDialog(nullptr, 1, QStringLiteral("機種：fareunit\r\nバージョン：4.0.0"));
     auto* text = dialog->findChild<QLabel*>(QStringLiteral("text"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), QStringLiteral("機種：fareunit\r\nバージョン：4.0.0"));

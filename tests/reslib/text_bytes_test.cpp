@@ -18,11 +18,11 @@ TEST(TextBytes, MidTakesBytesAndNeverOverruns) {
         int start, count;
         const char16_t* expected;
     } cases[] = {
-        {1, 1, u"A"}, {2, 2, u"東"}, {2, 4, u"東京"}, {6, 2, u"ｱB"},
-        {7, 5, u"B"},   // clipped at the end
-        {8, 1, u""},    // past the end
-        {0, 3, u""},    // before the start
-        {2, 0, u""},    {2, -1, u""},
+        {1, 1, u"A"},  {2, 2, u"東"}, {2, 4, u"東京"},
+        {6, 2, u"ｱB"}, {7, 5, u"B"},  // clipped at the end
+        {8, 1, u""},                  // past the end
+        {0, 3, u""},                  // before the start
+        {2, 0, u""},   {2, -1, u""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cp932::decode(MidB_ASCII(text, c.start, c.count)), QString::fromUtf16(c.expected))

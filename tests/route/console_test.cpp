@@ -73,7 +73,7 @@ TEST_F(ConsoleTest, TheConsolesLookStaysOffTheBoxesItOwns) {
     for (QLabel* label : box.findChildren<QLabel*>())
         if (label->text() == QStringLiteral("トワリムを終了しますか？")) text = label;
     ASSERT_NE(text, nullptr);
-    EXPECT_LT(greyRange(text).first, 80);  // dark glyphs
+    EXPECT_LT(greyRange(text).first, 80);                 // dark glyphs
     EXPECT_GT(greyRange(console.Label1(0)).second, 200);  // white glyphs on the console
 }
 

@@ -171,7 +171,9 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
 
     // A pipe would block an open for reading until a writer came.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("62.hy3"))).constData(), 0600), 0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("62.hy3"))).constData(), 0600),
+        0);
 
     QDir(folder.path()).mkdir(QStringLiteral("50.hy3"));
     writeFile(QStringLiteral("51.hy3"), QByteArray::fromHex("0080"));
@@ -252,7 +254,7 @@ TEST_F(RouteLoad, AFailedRefreshDuringAStepIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("深夜料金の計算でオーバーフローしました。"));
     EXPECT_EQ(cell(4), 2 * stops[1].values[3]);  // written before the failure
-    EXPECT_EQ(cell(5), fifthBefore);               // not reached
+    EXPECT_EQ(cell(5), fifthBefore);             // not reached
     EXPECT_EQ(console.route().position.CurrentIndex, 1);
     // The next step works again.
     boxes.shown.clear();

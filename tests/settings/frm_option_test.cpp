@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 #include <set>
 
 #include "settings/frm_option.h"
@@ -44,12 +44,14 @@ TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
         QWidget* w = dialog.findChild<QWidget*>(qs(row.control));
         ASSERT_NE(w, nullptr) << row.control;
         if (row.kind != OptionKind::Path && row.kind != OptionKind::Text) {
-            EXPECT_EQ(dialog.option(row.control), row.designValue.value_or(row.defaultValue)) << row.control;
+            EXPECT_EQ(dialog.option(row.control), row.designValue.value_or(row.defaultValue))
+                << row.control;
         } else if (row.kind == OptionKind::Path) {
             EXPECT_EQ(dialog.optionText(row.control), QString()) << row.control;
         }
     }
-    for (const char* name : {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)", "Check3(4)"})
+    for (const char* name :
+         {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)", "Check3(4)"})
         EXPECT_FALSE(dialog.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("Check3(0)"))->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
@@ -62,7 +64,8 @@ TEST_F(FrmOptionTest, LoadFillsTheLists) {
     EXPECT_EQ(cells->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(cells->itemText(22), QStringLiteral("23"));
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("Combo1"))->count(), 150);
-    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("Combo4(4)"))->itemText(149), QStringLiteral("150"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("Combo4(4)"))->itemText(149),
+              QStringLiteral("150"));
     auto* styles = dialog.findChild<QComboBox*>(QStringLiteral("Combo2"));
     ASSERT_EQ(styles->count(), 12);
     EXPECT_EQ(styles->itemText(0), QStringLiteral("1,2,3... 23 （既定の表示）"));

@@ -44,7 +44,9 @@ public:
 // The executable under another path.
 class FakeProcessInfo : public ProcessInfo {
 public:
-    explicit FakeProcessInfo(QString path) : path_(std::move(path)) { ProcessInfoSeam::replace(this); }
+    explicit FakeProcessInfo(QString path) : path_(std::move(path)) {
+        ProcessInfoSeam::replace(this);
+    }
     ~FakeProcessInfo() override { ProcessInfoSeam::replace(nullptr); }
     QString executablePath() const override { return path_; }
 
