@@ -59,8 +59,8 @@ void FareUnitApp::start() {
 
 void FareUnitApp::Form1_Load() {
     ZeroFareCells(*form1_);
+    // The first access to the options dialog creates and loads it, hidden.
     SetPanelDefaults(*form1_, options());
-    options();
 
     frmCtl_ = std::make_unique<frmCtl>(*form1_, options());
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };

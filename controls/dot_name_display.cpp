@@ -80,14 +80,17 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     text_ = strText;
     waits().doEvents();
     if (generation_ != call) return;
-    clearStrip(strip_.width());
-    if (strText.isEmpty()) return;  // a running scroll keeps moving the empty strip
+    if (strText.isEmpty()) {
+        clearStrip(strip_.width());
+        return;  // a running scroll keeps moving the empty strip
+    }
 
     const QByteArray bytes = cp932::encode(strText);
     const int n = resourceLibrary().LenB_ASCII(bytes);
     const StopNameLayout layout = layoutStopName(n, prefixShown());
     stopScrolling();
     stripX_ = layout.startsRight ? kLineWidth : 0;
+    // Cleared once, at the width the name needs.
     clearStrip(layout.stripWidth);
     if (prefixShown()) drawPrefix();
     for (int i = 1; i <= layout.pieceCount; ++i) {

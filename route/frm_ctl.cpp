@@ -50,8 +50,7 @@ frmCtl::frmCtl(PanelWindow& panel, OptionValues& options, QWidget* parent)
     setFixedSize(twips::sizeToPixels(kDesignWidth, kDesignHeight));
     buildControls();
     // The keypad stands in front at the first start: the list frame is the one sent back.
-    Frame1_[0]->lower();
-    Frame1_[0]->hide();
+    Frame1_DblClick(0);
     connectHandlers();
 }
 

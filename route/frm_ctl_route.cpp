@@ -107,8 +107,7 @@ void frmCtl::LoadRoute(int entryMode) {
 
     RouteSetDate = routeSetDateText(options_, systemClock().now());
     writer_->setTsugiwaMode(SavedTsugiwaMode);
-    if (RouteError e = DispData(route_.position.CurrentIndex + 1); e != RouteError::None)
-        report(this, e);
+    refresh();
 }
 
 RouteError frmCtl::DispData(int n) {
