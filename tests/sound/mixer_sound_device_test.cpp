@@ -51,18 +51,7 @@ TEST_F(MixerSoundDeviceTest, SynchronousPlayReturnsAfterTheSoundEndedAndKeepsEve
 TEST_F(MixerSoundDeviceTest, SynchronousPlayDefersAQueuedClickUntilItReturns) {
     MixerSoundDevice device(defaultSoundFontPath());
     device.open(A, shortTone, SoundKind::Wave);
-    QPushButton button(QStringLiteral("Press"));
-    button.resize(120, 40);
-    button.show();
-    std::vector<std::string> order;
-    QObject::connect(&button, &QPushButton::clicked, [&] { order.push_back("clicked"); });
-    queueClick(button);
-    QTimer::singleShot(0, [&] { order.push_back("timer"); });
-
-    device.play(A, true);
-    order.push_back("play returned");
-    QApplication::processEvents();
-
+    const auto order = orderAroundWait("play returned", [&] { device.play(A, true); });
     EXPECT_EQ(order, (std::vector<std::string>{"timer", "play returned", "clicked"}));
 }
 

@@ -2,6 +2,9 @@
 
 #include <qpa/qwindowsysteminterface.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,4 +18,20 @@ void queueClick(QWidget& widget) {
                                                     Qt::LeftButton, QEvent::MouseButtonPress);
     QWindowSystemInterface::handleMouseEvent<Queue>(window, local, global, Qt::NoButton,
                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+std::vector<std::string> orderAroundWait(const std::string& returned,
+                                         const std::function<void()>& wait) {
+    QPushButton button(QStringLiteral("Press"));
+    button.resize(120, 40);
+    button.show();
+    std::vector<std::string> order;
+    QObject::connect(&button, &QPushButton::clicked, [&] { order.push_back("clicked"); });
+    queueClick(button);
+    QTimer::singleShot(0, [&] { order.push_back("timer"); });
+
+    wait();
+    order.push_back(returned);
+    QApplication::processEvents();
+    return order;
 }
