@@ -267,10 +267,8 @@ TEST_F(DotDisplayTest, EventsRunBeforeAndAfterDrawingAndNothingSleeps) {
 // Waits whose event run steps in the next stop, as a click on the control panel would.
 class SteppingWaits : public Waits {
 public:
-    SteppingWaits(DotNameDisplay& d, QString next) : display(d), nextName(std::move(next)) {
-        WaitsSeam::replace(this);
-    }
-    ~SteppingWaits() override { WaitsSeam::replace(nullptr); }
+    ScopedReplacement<WaitsSeam> installed_{this};
+    SteppingWaits(DotNameDisplay& d, QString next) : display(d), nextName(std::move(next)) {}
     void sleep(int) override {}
     void doEvents() override {
         if (++runs == stepAt) display.SetChimei(nextName);

@@ -82,8 +82,8 @@ protected:
     // Records the version box.
     class Library : public ResourceLibrary {
     public:
-        Library() { ResourceLibrarySeam::replace(this); }
-        ~Library() override { ResourceLibrarySeam::replace(nullptr); }
+        ScopedReplacement<ResourceLibrarySeam> installed_{this};
+        Library() {}
         std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind,
                                  const QByteArray& text) override {
             calls.push_back({owner, kind, text, panelEnabled()});

@@ -13,8 +13,8 @@ namespace {
 // Records the ticket drawings the refresh asks for, and draws a black bar so it shows.
 class RecordingLibrary : public ResourceLibrary {
 public:
-    RecordingLibrary() { ResourceLibrarySeam::replace(this); }
-    ~RecordingLibrary() override { ResourceLibrarySeam::replace(nullptr); }
+    ScopedReplacement<ResourceLibrarySeam> installed_{this};
+    RecordingLibrary() {}
     struct Drawing {
         QByteArray plugin, stop, date, time;
         std::int32_t route;

@@ -87,8 +87,8 @@ struct PlayedSound {
 // Records the sleeps into the panel log, so their place among the writes shows.
 class LoggingWaits : public Waits {
 public:
-    explicit LoggingWaits(std::vector<QString>& log) : log_(log) { WaitsSeam::replace(this); }
-    ~LoggingWaits() override { WaitsSeam::replace(nullptr); }
+    ScopedReplacement<WaitsSeam> installed_{this};
+    explicit LoggingWaits(std::vector<QString>& log) : log_(log) {}
     void sleep(int ms) override { log_.push_back(QStringLiteral("sleep %1").arg(ms)); }
     void doEvents() override {}
 

@@ -11,8 +11,8 @@
 // what each alias holds: its file, and whether it plays (an unwaited play goes on until stopped).
 class RecordingSoundDevice : public SoundDevice {
 public:
-    RecordingSoundDevice() { SoundDeviceSeam::replace(this); }
-    ~RecordingSoundDevice() override { SoundDeviceSeam::replace(nullptr); }
+    ScopedReplacement<SoundDeviceSeam> installed_{this};
+    RecordingSoundDevice() {}
 
     void open(const QString& alias, const QString& path, SoundKind kind) override {
         log << QStringLiteral("open %1 %2 %3")

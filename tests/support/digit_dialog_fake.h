@@ -11,6 +11,7 @@
 // and returns `result`.
 class ScriptedDigitDialog : public ResourceLibrary {
 public:
+    ScopedReplacement<ResourceLibrarySeam> installed_{this};
     struct Values {
         std::int16_t zeroMode, shift, fillZero;
         bool operator==(const Values&) const = default;
@@ -21,8 +22,7 @@ public:
         Values given;
     };
 
-    ScriptedDigitDialog() { ResourceLibrarySeam::replace(this); }
-    ~ScriptedDigitDialog() override { ResourceLibrarySeam::replace(nullptr); }
+    ScriptedDigitDialog() {}
 
     std::int32_t Call_dlg100(QWidget* owner, std::int16_t digitCount, std::int16_t& zeroMode,
                              std::int16_t& shift, std::int16_t& fillZero) override {

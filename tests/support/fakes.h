@@ -13,8 +13,8 @@
 // Records every box that would be shown and answers from a queue (Yes/Ok when it runs dry).
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    RecordingMessageBoxes() { MessageBoxesSeam::replace(this); }
-    ~RecordingMessageBoxes() override { MessageBoxesSeam::replace(nullptr); }
+    ScopedReplacement<MessageBoxesSeam> installed_{this};
+    RecordingMessageBoxes() {}
     MsgResult show(QWidget* owner, const MessageRequest& message) override;
 
     std::vector<MessageRequest> shown;
@@ -24,8 +24,8 @@ public:
 // A clock that stands still at a set time.
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(QDateTime t) : time(std::move(t)) { ClockSeam::replace(this); }
-    ~FixedClock() override { ClockSeam::replace(nullptr); }
+    ScopedReplacement<ClockSeam> installed_{this};
+    explicit FixedClock(QDateTime t) : time(std::move(t)) {}
     QDateTime now() const override { return time; }
     QDateTime time;
 };
@@ -33,8 +33,8 @@ public:
 // Waits that return at once and remember what was asked.
 class RecordingWaits : public Waits {
 public:
-    RecordingWaits() { WaitsSeam::replace(this); }
-    ~RecordingWaits() override { WaitsSeam::replace(nullptr); }
+    ScopedReplacement<WaitsSeam> installed_{this};
+    RecordingWaits() {}
     void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
     void doEvents() override { ++eventRuns; }
     std::vector<int> sleeps;
@@ -44,10 +44,8 @@ public:
 // The executable under another path.
 class FakeProcessInfo : public ProcessInfo {
 public:
-    explicit FakeProcessInfo(QString path) : path_(std::move(path)) {
-        ProcessInfoSeam::replace(this);
-    }
-    ~FakeProcessInfo() override { ProcessInfoSeam::replace(nullptr); }
+    ScopedReplacement<ProcessInfoSeam> installed_{this};
+    explicit FakeProcessInfo(QString path) : path_(std::move(path)) {}
     QString executablePath() const override { return path_; }
 
 private:
