@@ -11,6 +11,7 @@
 #include "app/window_placement.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "options/options_store.h"
 #include "panel/cell_settings.h"
 #include "panel/panel_defaults.h"
 #include "platform/message_boxes.h"
@@ -35,6 +36,7 @@ AppServices AppServices::real() {
 }
 
 FareUnitApp::FareUnitApp(AppServices services) : services_(std::move(services)) {
+    store_ = std::make_unique<OptionsStore>();
     form1_ = std::make_unique<Form1>();
 }
 
@@ -42,11 +44,12 @@ FareUnitApp::~FareUnitApp() {
     frmCtl_.reset();
     frmOption_.reset();
     form1_.reset();
+    store_.reset();
 }
 
 frmOption& FareUnitApp::options() {
     if (!frmOption_) {
-        frmOption_ = std::make_unique<frmOption>();
+        frmOption_ = std::make_unique<frmOption>(*store_);
         frmOption_->Load();
     }
     return *frmOption_;
@@ -60,9 +63,10 @@ void FareUnitApp::start() {
 void FareUnitApp::Form1_Load() {
     ZeroFareCells(*form1_);
     // The first access to the options dialog creates and loads it, hidden.
-    SetPanelDefaults(*form1_, options());
+    options();
+    SetPanelDefaults(*form1_, *store_);
 
-    frmCtl_ = std::make_unique<frmCtl>(*form1_, options());
+    frmCtl_ = std::make_unique<frmCtl>(*form1_, *store_);
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
     frmCtl_->services.showOptions = [this] { options().exec(); };
     frmCtl_->Load();

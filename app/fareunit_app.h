@@ -7,6 +7,7 @@
 class Form1;
 class frmCtl;
 class frmOption;
+class OptionsStore;
 class QApplication;
 
 // The steps of start-up and shutdown that reach outside the windows. The defaults do the real
@@ -37,11 +38,13 @@ public:
     frmCtl& controlPanel() { return *frmCtl_; }
     // The options dialog, created hidden and loaded on first access.
     frmOption& options();
+    OptionsStore& store() { return *store_; }
 
 private:
     void Form1_Load();
 
     AppServices services_;
+    std::unique_ptr<OptionsStore> store_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<frmCtl> frmCtl_;

@@ -1,6 +1,6 @@
 #include "route/console_input.h"
 
-#include "platform/option_values.h"
+#include "options/options_store.h"
 #include "route/stop_table.h"
 
 void applyKeypadKey(KeypadEntry& entry, int index) {
@@ -17,19 +17,19 @@ void applyKeypadKey(KeypadEntry& entry, int index) {
     }
 }
 
-std::string_view stepSoundControl(const OptionValues& options, const StopRecord& stop) {
-    if (options.option("Option2(0)") == -1) return "txtSelectSound(7)";
-    const int column = options.option("Combo1") + 1;
-    if (column < 1 || column > 150) return {};
+std::optional<OptionId> stepSoundControl(const OptionsStore& options, const StopRecord& stop) {
+    if (options.selected(opt("Option2(0)"))) return opt("txtSelectSound(7)");
+    const int column = options.value(opt("Combo1")) + 1;
+    if (column < 1 || column > StopRecord::kValueCount) return std::nullopt;
     switch (stop.Values(column)) {
         case 1:
-            return "txtSelectSound(8)";
+            return opt("txtSelectSound(8)");
         case 2:
-            return "txtSelectSound(9)";
+            return opt("txtSelectSound(9)");
         case 3:
-            return "txtSelectSound(10)";
+            return opt("txtSelectSound(10)");
         default:
-            return {};
+            return std::nullopt;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
-class OptionValues;
+#include "options/option_table.h"
+
+class OptionsStore;
 struct StopRecord;
 
 // The keypad's entry: the route and section as typed and where the digits go
@@ -25,9 +27,9 @@ inline constexpr int kSectionKey = 11;  // "区間"
 // and "区間" choose the number and empty it.
 void applyKeypadKey(KeypadEntry& entry, int index);
 
-// The sound box of a data step onto this stop: "txtSelectSound(7)" when one sound serves every
-// step, otherwise the box of the value 1, 2 or 3 in the chosen data column; empty for none.
-std::string_view stepSoundControl(const OptionValues& options, const StopRecord& stop);
+// The sound box of a data step onto this stop: txtSelectSound(7) when one sound serves every
+// step, otherwise the box of the value 1, 2 or 3 in the chosen data column; nullopt for none.
+std::optional<OptionId> stepSoundControl(const OptionsStore& options, const StopRecord& stop);
 
 // The text of the version box, every line ended by CR LF.
 QString versionText(const QString& executableName, int year);

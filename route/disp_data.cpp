@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <limits>
 
+#include "options/options_store.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
-#include "platform/option_values.h"
 #include "platform/waits.h"
 #include "reslib/resource_library.h"
 #include "route/panel_writer.h"
@@ -15,16 +15,10 @@ namespace {
 
 constexpr int kLastFareCell = 23;
 
-bool selected(const OptionValues& options, std::string_view choice) {
-    return options.option(choice) == -1;
-}
-
-bool checked(const OptionValues& options, std::string_view box) { return options.option(box) == 1; }
-
 // The cell an information digit goes to: list index k of its Combo4 names cell k + 1, and no
 // selection (-1) the hidden cell 0.
-std::optional<int> targetCell(const OptionValues& options, std::string_view list) {
-    const int cell = options.option(list) + 1;
+std::optional<int> targetCell(const OptionsStore& options, OptionId list) {
+    const int cell = options.value(list) + 1;
     if (cell < 0 || cell > kLastFareCell) return std::nullopt;
     return cell;
 }
@@ -47,22 +41,22 @@ RouteError writeFares(const StopRecord& stop, const RefreshInputs& in, PanelWrit
 // The information digits, each after the fares and after the ones before it, so later wins.
 RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshInputs& in,
                                   PanelWriter& panel) {
-    const OptionValues& o = in.options;
+    const OptionsStore& o = in.options;
     struct Digit {
-        std::string_view check, cell;
+        OptionId check, cell;
     };
-    const Digit digits[] = {{"Check3(0)", "Combo4(0)"},
-                            {"Check3(1)", "Combo4(1)"},
-                            {"Check3(2)", "Combo4(2)"},
-                            {"Check3(3)", "Combo4(3)"}};
+    constexpr Digit digits[] = {{opt("Check3(0)"), opt("Combo4(0)")},
+                                {opt("Check3(1)"), opt("Combo4(1)")},
+                                {opt("Check3(2)"), opt("Combo4(2)")},
+                                {opt("Check3(3)"), opt("Combo4(3)")}};
     for (int d = 0; d < 4; ++d) {
-        if (!checked(o, digits[d].check)) continue;
+        if (!o.checked(digits[d].check)) continue;
         const std::optional<int> cell = targetCell(o, digits[d].cell);
         if (!cell) return RouteError::IndexOutOfRange;
         QVariant value;
         switch (d) {
             case 0:
-                value = number(static_cast<std::int16_t>(checked(o, "Check3(4)") ? n - 1 : n));
+                value = number(static_cast<std::int16_t>(o.checked(opt("Check3(4)")) ? n - 1 : n));
                 break;
             case 1:
                 value = number(stop.TicketNumber);
@@ -71,7 +65,7 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
                 value = in.route.RouteText;
                 break;
             default: {
-                const int column = o.option("Combo4(4)") + 1;
+                const int column = o.value(opt("Combo4(4)")) + 1;
                 if (column < 1 || column > StopRecord::kValueCount)
                     return RouteError::IndexOutOfRange;
                 value = number(stop.Values(column));
@@ -84,11 +78,11 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
 
 void drawTicket(int n, const StopRecord& stop, const RefreshInputs& in, PreviewBox& preview) {
     preview.clear();
-    if (checked(in.options, "chkUseSeiriPrev")) {
+    if (in.options.checked(opt("chkUseSeiriPrev"))) {
         const QDateTime now = systemClock().now();
         QPainter dc(&preview.picture());
         resourceLibrary().Velk4_DrawSeiriken(
-            cp932::encode(in.options.optionText("txtSeiriPlgDir")), &dc,
+            cp932::encode(in.options.text(opt("txtSeiriPlgDir"))), &dc,
             cp932::encode(stop.StopName),
             cp932::encode(ticketDateText(in.options, in.routeSetDate, now)),
             cp932::encode(clockTimeText(now)), numericValue(in.route.RouteText), stop.TicketNumber,
@@ -108,17 +102,17 @@ std::optional<std::int16_t> lateNightFare(std::int16_t fare) {
     return static_cast<std::int16_t>(doubled);
 }
 
-QString ticketDateText(const OptionValues& options, const QString& routeSetDate,
+QString ticketDateText(const OptionsStore& options, const QString& routeSetDate,
                        const QDateTime& now) {
-    if (selected(options, "Option4(0)")) return clockDateText(now);
-    if (selected(options, "Option4(1)")) return routeSetDate;
-    return options.optionText("Label10");
+    if (options.selected(opt("Option4(0)"))) return clockDateText(now);
+    if (options.selected(opt("Option4(1)"))) return routeSetDate;
+    return options.text(opt("Label10"));
 }
 
-QString routeSetDateText(const OptionValues& options, const QDateTime& now) {
-    if (selected(options, "Option4(0)") || selected(options, "Option4(1)"))
+QString routeSetDateText(const OptionsStore& options, const QDateTime& now) {
+    if (options.selected(opt("Option4(0)")) || options.selected(opt("Option4(1)")))
         return clockDateText(now);
-    return options.optionText("Label10");
+    return options.text(opt("Label10"));
 }
 
 RouteError DispData(int n, const RefreshInputs& in, PanelWriter& panel, PreviewBox* preview) {
@@ -130,7 +124,7 @@ RouteError DispData(int n, const RefreshInputs& in, PanelWriter& panel, PreviewB
     if (preview) drawTicket(n, stop, in, *preview);
     waits().doEvents();
 
-    const auto prefixMode = static_cast<std::int16_t>(in.options.option("Combo6"));
+    const auto prefixMode = static_cast<std::int16_t>(in.options.value(opt("Combo6")));
     if (n == 1) {
         // The first stop of the data is never announced with "次は".
         panel.setTsugiwaMode(0);

@@ -8,7 +8,7 @@
 #include "route/route_error.h"
 #include "route/route_load.h"
 
-class OptionValues;
+class OptionsStore;
 class PanelWriter;
 class PreviewBox;
 
@@ -17,7 +17,7 @@ class PreviewBox;
 struct RefreshInputs {
     const RouteState& route;
     const QString& routeSetDate;
-    const OptionValues& options;
+    const OptionsStore& options;
     bool lateNight = false;
     std::int16_t companyIndex = -1;
 };
@@ -27,11 +27,11 @@ std::optional<std::int16_t> lateNightFare(std::int16_t fare);
 
 // The date the ticket carries: today (Option4(0)), the date of the route load (Option4(1)) or
 // the fixed date of Label10.
-QString ticketDateText(const OptionValues& options, const QString& routeSetDate,
+QString ticketDateText(const OptionsStore& options, const QString& routeSetDate,
                        const QDateTime& now);
 
 // The date a route load keeps: today unless the fixed date is chosen, then Label10.
-QString routeSetDateText(const OptionValues& options, const QDateTime& now);
+QString routeSetDateText(const OptionsStore& options, const QDateTime& now);
 
 // Puts record n on the panel: fares from the starting section, the information digits, the
 // ticket preview and the stop name. A failure ends it at once and leaves what was written; the

@@ -11,10 +11,10 @@
 #include <QSlider>
 
 #include "controls/chimei_ctl_dx.h"
+#include "options/options_store.h"
 #include "panel/panel_window.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
-#include "platform/option_values.h"
 #include "platform/process_info.h"
 #include "platform/twips.h"
 #include "platform/window_region.h"
@@ -34,7 +34,7 @@ constexpr int kWideWidth = 9000;
 
 }  // namespace
 
-frmCtl::frmCtl(PanelWindow& panel, OptionValues& options, QWidget* parent)
+frmCtl::frmCtl(PanelWindow& panel, OptionsStore& options, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       panel_(panel),
@@ -119,13 +119,13 @@ void frmCtl::connectHandlers() {
     connect(Command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
 }
 
-void frmCtl::playSound(std::string_view soundBox, const QString& channel, bool synchronous) {
+void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchronous) {
     if (services.playSoundFile)
-        services.playSoundFile(options_.optionText(soundBox), channel, synchronous, 0);
+        services.playSoundFile(options_.text(soundBox), channel, synchronous, 0);
 }
 
 void frmCtl::CommandButton1_Click(int index) {
-    playSound("txtSelectSound(1)", QStringLiteral("S1"));
+    playSound(opt("txtSelectSound(1)"), QStringLiteral("S1"));
     KeypadEntry entry{Label2_[0]->text(), Label2_[2]->text(), KeyEntryTarget};
     applyKeypadKey(entry, index);
     KeyEntryTarget = entry.KeyEntryTarget;
@@ -136,9 +136,9 @@ void frmCtl::CommandButton1_Click(int index) {
     Label2_[2]->setAccessibleDescription(entry.section);
 }
 
-void frmCtl::List2_Click(int) { playSound("txtSelectSound(1)", QStringLiteral("S1")); }
+void frmCtl::List2_Click(int) { playSound(opt("txtSelectSound(1)"), QStringLiteral("S1")); }
 
-void frmCtl::List3_Click(int) { playSound("txtSelectSound(0)", QStringLiteral("S1")); }
+void frmCtl::List3_Click(int) { playSound(opt("txtSelectSound(0)"), QStringLiteral("S1")); }
 
 void frmCtl::Frame1_DblClick(int index) {
     BackFrameIndex = static_cast<std::int16_t>(index);

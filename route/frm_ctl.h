@@ -7,12 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "options/option_table.h"
 #include "route/console_services.h"
 #include "route/route_error.h"
 #include "route/route_load.h"
 
 class EntryFrame;
-class OptionValues;
+class OptionsStore;
 class PanelWindow;
 class PanelWriter;
 class PreviewBox;
@@ -30,7 +31,7 @@ struct ControlPanelRecord;
 class frmCtl : public QWidget {
     Q_OBJECT
 public:
-    frmCtl(PanelWindow& panel, OptionValues& options, QWidget* parent = nullptr);
+    frmCtl(PanelWindow& panel, OptionsStore& options, QWidget* parent = nullptr);
     ~frmCtl() override;
 
     // Control panel preparation: the panel's caption, the keypad regions, the speech check.
@@ -126,11 +127,11 @@ private:
 
     // Refreshes the current stop and reports a failure in a message box.
     void refresh();
-    void playSound(std::string_view soundBox, const QString& channel, bool synchronous = false);
+    void playSound(OptionId soundBox, const QString& channel, bool synchronous = false);
     void setEntryControlsEnabled(bool enabled);
 
     PanelWindow& panel_;
-    OptionValues& options_;
+    OptionsStore& options_;
     std::unique_ptr<PanelWriter> writer_;
     RouteState route_;
 

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "controls/kv_degit.h"
+#include "options/options_store.h"
 #include "panel/panel_window.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
-#include "platform/option_values.h"
 #include "platform/waits.h"
 #include "route/console_input.h"
 #include "route/disp_data.h"
@@ -41,9 +41,9 @@ void report(QWidget* owner, RouteError error) { messageBox(owner, routeErrorText
 }  // namespace
 
 void frmCtl::LoadRoute(int entryMode) {
-    const QString fareFolder = withFolderSeparator(options_.optionText("Text2(0)"));
-    const QString tapeFolder = withFolderSeparator(options_.optionText("Text2(1)"));
-    playSound("txtSelectSound(0)", QStringLiteral("S1"));
+    const QString fareFolder = withFolderSeparator(options_.text(opt("Text2(0)")));
+    const QString tapeFolder = withFolderSeparator(options_.text(opt("Text2(1)")));
+    playSound(opt("txtSelectSound(0)"), QStringLiteral("S1"));
 
     QString sectionText;
     if (entryMode == 1) {
@@ -126,8 +126,9 @@ void frmCtl::Command2_Click(int index) {
     const int target = dataStepTarget(route_, index == 0 ? -1 : 1);
     if (target < 0) return;
     route_.position.CurrentIndex = static_cast<std::int16_t>(target);
-    const std::string_view sound = stepSoundControl(options_, route_.table.record(target + 1));
-    if (!sound.empty()) playSound(sound, QStringLiteral("S2"), options_.option("Option6(0)") == -1);
+    if (const std::optional<OptionId> sound =
+            stepSoundControl(options_, route_.table.record(target + 1)))
+        playSound(*sound, QStringLiteral("S2"), options_.selected(opt("Option6(0)")));
     refresh();
 }
 

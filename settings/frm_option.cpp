@@ -1,66 +1,39 @@
 #include "settings/frm_option.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
-#include <stdexcept>
+#include <QVBoxLayout>
 
 #include "controls/kv_degit.h"
+#include "options/option_rules.h"
+#include "options/options_store.h"
+#include "panel/numbering_styles.h"
 #include "platform/clock.h"
-#include "platform/colour.h"
 #include "platform/twips.h"
+#include "settings/bound_controls.h"
 
 namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The picker button beside a path box, named as the dialog names it.
-QString pickerButtonName(std::string_view control) {
-    const QString name = qs(control);
-    if (name.startsWith(QLatin1String("Text2("))) return QStringLiteral("Command3") + name.mid(5);
-    if (name.startsWith(QLatin1String("txtSelectPanel(")))
-        return QStringLiteral("Command6") + name.mid(14);
-    if (name.startsWith(QLatin1String("txtSelectSound(")))
-        return QStringLiteral("cmdSelectSound") + name.mid(14);
-    if (name == QLatin1String("txtSeiriPlgDir")) return QStringLiteral("Command1");
-    return {};
+QString pageName(int page) { return QStringLiteral("Frame1(%1)").arg(page); }
+
+QStringList numbers(int last) {
+    QStringList items;
+    for (int i = 1; i <= last; ++i) items << QString::number(i);
+    return items;
 }
 
-constexpr std::array<std::pair<std::string_view, int>, 12> kNumberingStyles{{
-    {"1,2,3...", 23},
-    {"0,1,2...", 22},
-    {"「なし」、1,2...", 22},
-    {"「なし」、2,3...", 23},
-    {"「無券」、1,2...", 22},
-    {"「無券」、2,3...", 23},
-    {"「券なし」、1,2...", 22},
-    {"「券なし」、2,3...", 23},
-    {"「券無し」、1,2...", 22},
-    {"「券無し」、2,3...", 23},
-    {"(無地)、1,2...", 22},
-    {"(無地)、2,3...", 23},
-}};
+constexpr std::array kDigitColours{opt("Command8(0)"), opt("Command8(1)"), opt("Command8(2)")};
 
 }  // namespace
 
-std::int32_t buttonColour(const QPushButton* button) { return button->property("bgr").toInt(); }
-
-void setButtonColour(QPushButton* button, std::int32_t bgr) {
-    button->setProperty("bgr", bgr);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
-            .arg(colourFromBgr(bgr).name()));
-}
-
-frmOption::frmOption(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmOption::frmOption(OptionsStore& store, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store) {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
     setModal(true);
@@ -72,14 +45,14 @@ frmOption::frmOption(QWidget* parent)
 
     auto* pageButtons = new QButtonGroup(this);
     const int buttonY[] = {45, 900, 1740, 2580, 3420, 4260};
-    std::array<QGroupBox*, 6> frames{};
+    std::array<QGroupBox*, 6> pages{};
     for (int i = 0; i < 6; ++i) {
-        auto* frame = new QGroupBox(qs(optionPages()[i].caption), this);
-        frame->setObjectName(QStringLiteral("Frame1(%1)").arg(i));
-        frame->setGeometry(twips::rectToPixels(1455, 75, 8000, 5000));
-        buildPage(i, frame);
-        frame->setVisible(i == 0);
-        frames[i] = frame;
+        auto* page = new QGroupBox(qs(optionPages()[i].caption), this);
+        page->setObjectName(pageName(i));
+        page->setGeometry(twips::rectToPixels(1455, 75, 8000, 5000));
+        buildPage(i, page);
+        page->setVisible(i == 0);
+        pages[i] = page;
 
         auto* button = new QPushButton(qs(optionPages()[i].button), this);
         button->setObjectName(QStringLiteral("Option1(%1)").arg(i));
@@ -95,226 +68,143 @@ frmOption::frmOption(QWidget* parent)
         button->setText(lines.join(QLatin1Char('\n')));
     }
     pageButtons->button(0)->setChecked(true);
-    connect(pageButtons, &QButtonGroup::idClicked, this, [frames](int id) {
-        for (int i = 0; i < 6; ++i) frames[i]->setVisible(i == id);
-        frames[id]->raise();
+    connect(pageButtons, &QButtonGroup::idClicked, this, [pages](int id) {
+        for (int i = 0; i < 6; ++i) pages[i]->setVisible(i == id);
+        pages[id]->raise();
     });
 
     Command4 = new QPushButton(QStringLiteral("OK"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setGeometry(twips::rectToPixels(7995, 5145, 1380, 375));
     connect(Command4, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The frames and lists that depend on a switch follow it, whoever sets it.
+    connect(&store_, &OptionsStore::changed, this, &frmOption::applyRules);
+    for (const OptionRule& rule : optionRules()) applyRules(rule.source);
 }
 
-void frmOption::buildPage(int page, QGroupBox* frame) {
-    auto* outer = new QVBoxLayout(frame);
+QGridLayout* frmOption::frameGrid(std::string_view name) {
+    if (auto it = grids_.find(name); it != grids_.end()) return it->second;
+    // A frame is made where its first control goes, inside its own parent frame.
+    const FrameRow* row = findFrame(name);
+    QGridLayout* parent = frameGrid(row->parent);
+    auto* box = new QGroupBox(qs(row->caption), parent->parentWidget());
+    box->setObjectName(qs(name));
+    parent->addWidget(box, parent->rowCount(), 0, 1, 3);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(1, 1);
+    grids_.emplace(name, grid);
+    return grid;
+}
+
+void frmOption::buildPage(int page, QGroupBox* pageFrame) {
+    auto* outer = new QVBoxLayout(pageFrame);
     outer->setContentsMargins(4, 4, 4, 4);
-    auto* scroll = new QScrollArea(frame);
+    auto* scroll = new QScrollArea(pageFrame);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(scroll);
     auto* grid = new QGridLayout(content);
     grid->setVerticalSpacing(3);
-    int line = 0;
-    for (const OptionRow& row : optionTable())
-        if (row.page == page) addRow(row, grid, line);
+    grid->setColumnStretch(1, 1);
+    grids_.emplace(optionFrames()[static_cast<std::size_t>(page)].name, grid);
+
+    for (OptionId id : OptionId::all())
+        if (id.row().page == page) addRow(id, frameGrid(id.row().frame));
     if (page == 2) {
-        Kv_Degit1 = new Kv_Degit(content);
+        QGridLayout* colours = frameGrid("Frame5(0)");
+        QWidget* box = colours->parentWidget();
+        Kv_Degit1 = new Kv_Degit(box);
         Kv_Degit1->setObjectName(QStringLiteral("Kv_Degit1"));
         Kv_Degit1->ReadProperties(PropertyBag{{QStringLiteral("Value"), QStringLiteral("123")},
                                               {QStringLiteral("UserSet"), false}});
         Kv_Degit1->setValue(QStringLiteral("123"));
-        grid->addWidget(new QLabel(QStringLiteral("プレビュー"), content), line, 0);
-        grid->addWidget(Kv_Degit1, line++, 1, Qt::AlignLeft);
+        const int line = colours->rowCount();
+        colours->addWidget(new QLabel(QStringLiteral("プレビュー"), box), line, 0);
+        colours->addWidget(Kv_Degit1, line, 1, Qt::AlignLeft);
+        // The preview cell shows the three digit colours as they are chosen.
+        connect(&store_, &OptionsStore::changed, this, [this](OptionId id) {
+            if (std::find(kDigitColours.begin(), kDigitColours.end(), id) != kDigitColours.end())
+                showPreviewColours();
+        });
     }
-    grid->setRowStretch(line, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
     scroll->setWidget(content);
     outer->addWidget(scroll);
 }
 
-void frmOption::addRow(const OptionRow& row, QGridLayout* grid, int& line) {
+void frmOption::addRow(OptionId id, QGridLayout* grid) {
+    const OptionRow& row = id.row();
     QWidget* parent = grid->parentWidget();
-    const QString name = qs(row.control);
-    const QString label = qs(row.label);
-    QWidget* widget = nullptr;
+    BoundControl* control = makeBoundControl(store_, id, parent);
+    controls_[id.index()] = control;
+    QWidget* widget = control->widget();
+    const int line = grid->rowCount();
     switch (row.kind) {
-        case OptionKind::Check: {
-            auto* box = new QCheckBox(label, parent);
-            box->setChecked(row.designValue.value_or(row.defaultValue) != 0);
-            grid->addWidget(box, line++, 0, 1, 3);
-            widget = box;
-            break;
-        }
-        case OptionKind::Choice: {
-            auto* button = new QRadioButton(label, parent);
-            button->setToolTip(label);
-            // Long captions are cut at the page's edge rather than widening it; the tip shows all.
-            button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-            QButtonGroup*& group = groups_[row.group];
-            if (!group) group = new QButtonGroup(this);
-            group->addButton(button);
-            button->setChecked(row.defaultValue != 0);
-            grid->addWidget(button, line++, 0, 1, 3);
-            widget = button;
-            break;
-        }
-        case OptionKind::Position: {
-            auto* list = new QComboBox(parent);
-            for (std::string_view item : row.fixedItems) list->addItem(qs(item));
-            list->setCurrentIndex(row.defaultValue);
-            grid->addWidget(new QLabel(label, parent), line, 0);
-            grid->addWidget(list, line++, 1, 1, 2, Qt::AlignLeft);
-            widget = list;
-            break;
-        }
-        case OptionKind::Colour: {
-            auto* button = new QPushButton(parent);
-            button->setFixedSize(48, 20);
-            setButtonColour(button, row.designValue.value_or(row.defaultValue));
-            grid->addWidget(new QLabel(label, parent), line, 0);
-            grid->addWidget(button, line++, 1, Qt::AlignLeft);
-            widget = button;
-            break;
-        }
-        case OptionKind::Path: {
-            auto* edit = new QLineEdit(parent);
-            grid->addWidget(new QLabel(label, parent), line, 0);
-            grid->addWidget(edit, line, 1);
-            const QString picker = pickerButtonName(row.control);
-            if (!picker.isEmpty()) {
+        case OptionKind::Check:
+        case OptionKind::Choice:
+            grid->addWidget(widget, line, 0, 1, 3);
+            return;
+        case OptionKind::Text:
+            grid->addWidget(widget, line, 1, Qt::AlignLeft);
+            return;
+        case OptionKind::Position:
+        case OptionKind::Colour:
+            grid->addWidget(new QLabel(qs(row.label), parent), line, 0);
+            grid->addWidget(widget, line, 1, 1, row.kind == OptionKind::Colour ? 1 : 2,
+                            Qt::AlignLeft);
+            return;
+        case OptionKind::Path:
+            grid->addWidget(new QLabel(qs(row.label), parent), line, 0);
+            grid->addWidget(widget, line, 1);
+            if (!row.picker.button.empty()) {
                 auto* button = new QPushButton(QStringLiteral("..."), parent);
-                button->setObjectName(picker);
+                button->setObjectName(qs(row.picker.button));
                 button->setFixedWidth(28);
                 grid->addWidget(button, line, 2);
             }
-            ++line;
-            widget = edit;
-            break;
-        }
-        case OptionKind::Text: {
-            auto* text = new QLabel(parent);
-            text->setFrameShape(QFrame::Box);
-            text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->addWidget(text, line++, 1, Qt::AlignLeft);
-            widget = text;
-            break;
-        }
+            return;
     }
-    widget->setObjectName(name);
-    widget->setEnabled(row.startsEnabled);
-    controls_.emplace(row.control, Entry{&row, widget});
+}
+
+void frmOption::applyRules(OptionId changed) {
+    for (const OptionRule& rule : optionRules()) {
+        if (rule.source != changed) continue;
+        auto* target = findChild<QWidget*>(qs(rule.target));
+        if (!target) continue;
+        const TargetState state = targetState(store_, rule.target);
+        target->setEnabled(state.enabled);
+        if (rule.effect == RuleEffect::EnableAndShow) target->setVisible(state.visible);
+    }
+}
+
+void frmOption::showPreviewColours() {
+    Kv_Degit1->setBackColor(store_.value(kDigitColours[0]));
+    Kv_Degit1->setBaseForeColor(store_.value(kDigitColours[1]));
+    Kv_Degit1->setDegitForeColor(store_.value(kDigitColours[2]));
 }
 
 void frmOption::Load() {
     // The preview cell shows the smallest size class.
     Kv_Degit1->setDegitSize(0);
-    for (const char* name : {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)"}) {
-        auto* list = static_cast<QComboBox*>(control(name));
-        for (int i = 1; i <= 23; ++i) list->addItem(QString::number(i));
-        list->setCurrentIndex(0);
+    for (OptionId id : {opt("Combo4(0)"), opt("Combo4(1)"), opt("Combo4(2)"), opt("Combo4(3)")}) {
+        fillList(*controls_[id.index()], numbers(23));
+        store_.setValue(id, 0);
     }
-    for (const char* name : {"Combo1", "Combo4(4)"}) {
-        auto* list = static_cast<QComboBox*>(control(name));
-        for (int i = 1; i <= 150; ++i) list->addItem(QString::number(i));
-        list->setCurrentIndex(0);
+    for (OptionId id : {opt("Combo1"), opt("Combo4(4)")}) {
+        fillList(*controls_[id.index()], numbers(150));
+        store_.setValue(id, 0);
     }
     AddComboItem();
-    static_cast<QLabel*>(control("Label10"))
-        ->setText(systemClock().now().date().toString(QStringLiteral("yyyy/MM/dd")));
-}
-
-QStringList frmOption::numberingStyleItems() {
-    QStringList items;
-    for (std::size_t i = 0; i < kNumberingStyles.size(); ++i) {
-        // The number is written with a leading blank reserved for its sign.
-        QString item = qs(kNumberingStyles[i].first) + QLatin1Char(' ') +
-                       QString::number(kNumberingStyles[i].second);
-        if (i == 0) item += QStringLiteral(" （既定の表示）");
-        items << item;
-    }
-    return items;
+    store_.setText(opt("Label10"),
+                   systemClock().now().date().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 void frmOption::AddComboItem() {
-    auto* list = static_cast<QComboBox*>(control("Combo2"));
-    list->addItems(numberingStyleItems());
-    list->setCurrentIndex(0);
+    fillList(*controls_[opt("Combo2").index()], numberingStyleItems());
+    store_.setValue(opt("Combo2"), 0);
 }
 
-QWidget* frmOption::control(std::string_view name) const {
-    auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second.widget;
-}
-
-const frmOption::Entry& frmOption::entry(std::string_view control) const {
-    auto it = controls_.find(control);
-    if (it == controls_.end())
-        throw std::invalid_argument("no option control " + std::string(control));
-    return it->second;
-}
-
-std::int32_t frmOption::option(std::string_view control) const {
-    const Entry& e = entry(control);
-    switch (e.row->kind) {
-        case OptionKind::Check:
-            return static_cast<QCheckBox*>(e.widget)->isChecked() ? 1 : 0;
-        case OptionKind::Choice:
-            return static_cast<QRadioButton*>(e.widget)->isChecked() ? -1 : 0;
-        case OptionKind::Position:
-            return static_cast<QComboBox*>(e.widget)->currentIndex();
-        case OptionKind::Colour:
-            return buttonColour(static_cast<QPushButton*>(e.widget));
-        case OptionKind::Path:
-        case OptionKind::Text:
-            break;
-    }
-    return 0;
-}
-
-void frmOption::setOption(std::string_view control, std::int32_t value) {
-    const Entry& e = entry(control);
-    switch (e.row->kind) {
-        case OptionKind::Check:
-            static_cast<QCheckBox*>(e.widget)->setChecked(value != 0);
-            break;
-        case OptionKind::Choice: {
-            auto* button = static_cast<QRadioButton*>(e.widget);
-            // A stored group may hold no selected button; the group lets go of exclusivity for it.
-            if (value != 0) {
-                button->setChecked(true);
-            } else if (button->isChecked()) {
-                QButtonGroup* group = groups_.at(e.row->group);
-                group->setExclusive(false);
-                button->setChecked(false);
-                group->setExclusive(true);
-            }
-            break;
-        }
-        case OptionKind::Position: {
-            auto* list = static_cast<QComboBox*>(e.widget);
-            list->setCurrentIndex(value >= 0 && value < list->count() ? value : -1);
-            break;
-        }
-        case OptionKind::Colour:
-            setButtonColour(static_cast<QPushButton*>(e.widget), value);
-            break;
-        case OptionKind::Path:
-        case OptionKind::Text:
-            break;
-    }
-}
-
-QString frmOption::optionText(std::string_view control) const {
-    const Entry& e = entry(control);
-    if (e.row->kind == OptionKind::Path) return static_cast<QLineEdit*>(e.widget)->text();
-    if (e.row->kind == OptionKind::Text) return static_cast<QLabel*>(e.widget)->text();
-    return {};
-}
-
-void frmOption::setOptionText(std::string_view control, const QString& text) {
-    const Entry& e = entry(control);
-    if (e.row->kind == OptionKind::Path) static_cast<QLineEdit*>(e.widget)->setText(text);
-    if (e.row->kind == OptionKind::Text) static_cast<QLabel*>(e.widget)->setText(text);
-}
+QWidget* frmOption::control(OptionId id) const { return controls_[id.index()]->widget(); }

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "options/options_store.h"
 #include "route/frm_ctl.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
@@ -53,10 +54,10 @@ TEST_F(StartupTest, WindowsArePlacedAndShapedBeforeTheSettingsAreRead) {
         EXPECT_FALSE(app.panel().mask().isEmpty());
         for (int i = 1; i <= 23; ++i) EXPECT_EQ(app.panel().Degit(i)->Value().toInt(), 0);
         // The options' label defaults are in place.
-        EXPECT_EQ(app.options().option("Check1"), 1);
-        EXPECT_EQ(app.options().option("Command5(0)"), 0x00FFFFFF);
-        EXPECT_EQ(app.options().option("Command5(1)"), 0x00C0FFC0);
-        EXPECT_EQ(app.options().option("Command5(2)"), 0x00C0FFC0);
+        EXPECT_EQ(app.store().value(opt("Check1")), 1);
+        EXPECT_EQ(app.store().value(opt("Command5(0)")), 0x00FFFFFF);
+        EXPECT_EQ(app.store().value(opt("Command5(1)")), 0x00C0FFC0);
+        EXPECT_EQ(app.store().value(opt("Command5(2)")), 0x00C0FFC0);
     };
     app.start();
     EXPECT_TRUE(checked);

@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
-    options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
+    options.setText(opt("txtSelectSound(1)"), QStringLiteral("/s/key.wav"));
     for (int key : {10, 1, 2, 11, 3})
         QTest::mouseClick(console.CommandButton1(key), Qt::LeftButton, {}, QPoint(15, 13));
     EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
@@ -125,8 +125,8 @@ TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
 }
 
 TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
-    options.setOptionText("txtSelectSound(0)", QStringLiteral("/s/route.wav"));
-    options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
+    options.setText(opt("txtSelectSound(0)"), QStringLiteral("/s/route.wav"));
+    options.setText(opt("txtSelectSound(1)"), QStringLiteral("/s/key.wav"));
     console.List2(4)->setCurrentRow(3);
     console.List3(0)->setCurrentRow(1);
     EXPECT_EQ(sounds, (std::vector<PlayedSound>{
@@ -136,7 +136,7 @@ TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
 }
 
 TEST_F(Console, AListSoundsOnEveryClickButNotOnFocus) {
-    options.setOptionText("txtSelectSound(1)", QStringLiteral("/s/key.wav"));
+    options.setText(opt("txtSelectSound(1)"), QStringLiteral("/s/key.wav"));
     console.show();
     console.Frame1_DblClick(1);  // the list frame in front
     QListWidget* list = console.List2(0);
@@ -167,7 +167,7 @@ TEST_F(Console, DoubleClickSendsTheVisibleFrameBack) {
 
 TEST_F(Console, DataStepsStopAtBothEndsWithoutSoundOrRefresh) {
     writeRoute(QStringLiteral("12"), fiveStops());
-    options.setOptionText("txtSelectSound(7)", QStringLiteral("/s/step.wav"));
+    options.setText(opt("txtSelectSound(7)"), QStringLiteral("/s/step.wav"));
     load(QStringLiteral("12"), QStringLiteral("1"));
     step(0);
     EXPECT_TRUE(sounds.empty());
@@ -188,12 +188,13 @@ TEST_F(Console, DataStepsStopAtBothEndsWithoutSoundOrRefresh) {
 
 TEST_F(Console, TheStepSoundFollowsDataColumn30) {
     writeRoute(QStringLiteral("12"), fiveStops());
-    options.setOption("Option2(1)", -1);
-    options.setOption("Combo1", 29);
-    options.setOption("Option6(0)", -1);
-    for (int v = 8; v <= 10; ++v)
-        options.setOptionText(QStringLiteral("txtSelectSound(%1)").arg(v).toStdString(),
-                              QStringLiteral("/s/%1.wav").arg(v - 7));
+    options.setValue(opt("Option2(1)"), -1);
+    options.setValue(opt("Combo1"), 29);
+    options.setValue(opt("Option6(0)"), -1);
+    const OptionId soundBoxes[] = {opt("txtSelectSound(8)"), opt("txtSelectSound(9)"),
+                                   opt("txtSelectSound(10)")};
+    for (int v = 1; v <= 3; ++v)
+        options.setText(soundBoxes[v - 1], QStringLiteral("/s/%1.wav").arg(v));
     load(QStringLiteral("12"), QStringLiteral("1"));
     // Stops 2 to 5 hold 2, 0, 4 and 3 in column 30; sounds play synchronously.
     const QString expected[] = {QStringLiteral("/s/2.wav"), {}, {}, QStringLiteral("/s/3.wav")};

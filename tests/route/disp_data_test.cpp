@@ -34,7 +34,6 @@ public:
 class Refresh : public ::testing::Test {
 protected:
     Refresh() {
-        options.Load();
         const std::vector<StopRecord> stops = sampleRoute(30);
         for (int k = 1; k <= 30; ++k)
             route.table.storeRecord(k, stops[static_cast<std::size_t>(k - 1)]);
@@ -58,7 +57,7 @@ protected:
     RecordingWaits waitsRecorder;
     FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(21, 4, 9))};
     FakePanel panel;
-    frmOption options;
+    OptionsStore options;
     std::vector<QString> log;
     RecordingWriter writer{panel, log};
     PreviewBox preview;
@@ -120,31 +119,36 @@ TEST_F(Refresh, InformationDigitsWinOverFaresInTheirOrder) {
     route.StartSection = 5;
     struct Case {
         const char* what;
-        std::vector<std::pair<const char*, int>> settings;
+        std::vector<std::pair<OptionId, int>> settings;
         std::vector<QString> lastWrites;  // after the fares
     } cases[] = {
         {"ticket number into cell 3",
-         {{"Check3(1)", 1}, {"Combo4(1)", 2}},
+         {{opt("Check3(1)"), 1}, {opt("Combo4(1)"), 2}},
          {QStringLiteral("3 = 5")}},
-        {"order number", {{"Check3(0)", 1}, {"Combo4(0)", 0}}, {QStringLiteral("1 = 5")}},
+        {"order number", {{opt("Check3(0)"), 1}, {opt("Combo4(0)"), 0}}, {QStringLiteral("1 = 5")}},
         {"order from 0",
-         {{"Check3(0)", 1}, {"Check3(4)", 1}, {"Combo4(0)", 0}},
+         {{opt("Check3(0)"), 1}, {opt("Check3(4)"), 1}, {opt("Combo4(0)"), 0}},
          {QStringLiteral("1 = 4")}},
-        {"route as typed", {{"Check3(2)", 1}, {"Combo4(2)", 22}}, {QStringLiteral("23 = 00012")}},
+        {"route as typed",
+         {{opt("Check3(2)"), 1}, {opt("Combo4(2)"), 22}},
+         {QStringLiteral("23 = 00012")}},
         {"data column 30",
-         {{"Check3(3)", 1}, {"Combo4(4)", 29}, {"Combo4(3)", 9}},
+         {{opt("Check3(3)"), 1}, {opt("Combo4(4)"), 29}, {opt("Combo4(3)"), 9}},
          {QStringLiteral("10 = 350")}},
         {"later wins on one cell",
-         {{"Check3(0)", 1}, {"Combo4(0)", 6}, {"Check3(3)", 1}, {"Combo4(4)", 0}, {"Combo4(3)", 6}},
+         {{opt("Check3(0)"), 1},
+          {opt("Combo4(0)"), 6},
+          {opt("Check3(3)"), 1},
+          {opt("Combo4(4)"), 0},
+          {opt("Combo4(3)"), 6}},
          {QStringLiteral("7 = 5"), QStringLiteral("7 = 60")}},
         {"no cell chosen is the hidden cell",
-         {{"Check3(1)", 1}, {"Combo4(1)", -1}},
+         {{opt("Check3(1)"), 1}, {opt("Combo4(1)"), -1}},
          {QStringLiteral("0 = 5")}},
     };
     for (const Case& c : cases) {
-        frmOption fresh;
-        fresh.Load();
-        for (auto [name, value] : c.settings) fresh.setOption(name, value);
+        OptionsStore fresh;
+        for (auto [id, value] : c.settings) fresh.setValue(id, value);
         log.clear();
         const RefreshInputs in{route, routeSetDate, fresh, true, -1};
         ASSERT_EQ(DispData(5, in, writer, &preview), RouteError::None) << c.what;
@@ -156,7 +160,7 @@ TEST_F(Refresh, InformationDigitsWinOverFaresInTheirOrder) {
 }
 
 TEST_F(Refresh, TheFirstRecordIsShownWithoutThePrefix) {
-    options.setOption("Combo6", 2);
+    options.setValue(opt("Combo6"), 2);
     route.StartSection = 24;
     show(1);
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("mode 0"), QStringLiteral("name 停留所1"),
@@ -169,8 +173,8 @@ TEST_F(Refresh, TheFirstRecordIsShownWithoutThePrefix) {
 TEST_F(Refresh, RecordsAndColumnsOutsideTheirTablesAreIndexErrors) {
     EXPECT_EQ(show(0), RouteError::IndexOutOfRange);
     EXPECT_EQ(show(302), RouteError::IndexOutOfRange);
-    options.setOption("Check3(3)", 1);
-    options.setOption("Combo4(4)", -1);
+    options.setValue(opt("Check3(3)"), 1);
+    options.setValue(opt("Combo4(4)"), -1);
     EXPECT_EQ(show(3), RouteError::IndexOutOfRange);
 }
 
@@ -188,18 +192,19 @@ TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
     EXPECT_TRUE(library.drawings.empty());
     EXPECT_TRUE(blank());
 
-    options.setOption("chkUseSeiriPrev", 1);
-    options.setOptionText("txtSeiriPlgDir", QStringLiteral("/plug/ins.4SP"));
-    options.setOptionText("Label10", QStringLiteral("2008/03/05"));
-    const std::pair<const char*, QString> dates[] = {{"Option4(0)", QStringLiteral("03-05-2026")},
-                                                     {"Option4(1)", QStringLiteral("02-28-2026")},
-                                                     {"Option4(2)", QStringLiteral("2008/03/05")}};
+    options.setValue(opt("chkUseSeiriPrev"), 1);
+    options.setText(opt("txtSeiriPlgDir"), QStringLiteral("/plug/ins.4SP"));
+    options.setText(opt("Label10"), QStringLiteral("2008/03/05"));
+    const std::pair<OptionId, QString> dates[] = {
+        {opt("Option4(0)"), QStringLiteral("03-05-2026")},
+        {opt("Option4(1)"), QStringLiteral("02-28-2026")},
+        {opt("Option4(2)"), QStringLiteral("2008/03/05")}};
     for (auto [choice, date] : dates) {
-        options.setOption(choice, -1);
+        options.setValue(choice, -1);
         show(4);
         ASSERT_FALSE(library.drawings.empty());
         const RecordingLibrary::Drawing& d = library.drawings.back();
-        EXPECT_EQ(d.date, date.toLatin1()) << choice;
+        EXPECT_EQ(d.date, date.toLatin1()) << choice.row().control;
         EXPECT_EQ(d.plugin, QByteArray("/plug/ins.4SP"));
         EXPECT_EQ(d.stop, cp932::encode(QStringLiteral("停留所4")));
         EXPECT_EQ(d.time, QByteArray("21:04:09"));
@@ -209,7 +214,7 @@ TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
         EXPECT_EQ(d.company, -1);
         EXPECT_FALSE(blank());
     }
-    options.setOption("chkUseSeiriPrev", 0);
+    options.setValue(opt("chkUseSeiriPrev"), 0);
     show(4);
     EXPECT_TRUE(blank());
 }

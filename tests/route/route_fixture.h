@@ -11,11 +11,11 @@
 
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "options/options_store.h"
 #include "panel/panel_window.h"
 #include "route/frm_ctl.h"
 #include "route/panel_writer.h"
 #include "route/route_file.h"
-#include "settings/frm_option.h"
 #include "tests/support/fakes.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -118,8 +118,7 @@ inline std::vector<StopRecord> sampleRoute(int count) {
 class ConsoleTest : public ::testing::Test {
 protected:
     ConsoleTest() {
-        options.Load();
-        options.setOptionText("Text2(0)", folder.path());
+        options.setText(opt("Text2(0)"), folder.path());
         console.services.playSoundFile = [this](const QString& f, const QString& c, bool s, int) {
             sounds.push_back({f, c, s});
         };
@@ -170,7 +169,7 @@ protected:
     std::vector<QString> log;
     LoggingWaits waitsLog{log};
     FakePanel panel;
-    frmOption options;
+    OptionsStore options;
     frmCtl console{panel, options};
     std::vector<PlayedSound> sounds;
     std::vector<QString> tapeLoads;

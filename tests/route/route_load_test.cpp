@@ -114,8 +114,8 @@ TEST_F(RouteLoad, TheListsAreJoinedLeftToRight) {
 
 TEST_F(RouteLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));
-    options.setOptionText("txtSelectSound(0)", QStringLiteral("/s/route.wav"));
-    options.setOption("Combo6", 1);
+    options.setText(opt("txtSelectSound(0)"), QStringLiteral("/s/route.wav"));
+    options.setValue(opt("Combo6"), 1);
     panel.ChimeiCtl()->setTsugiwaMode(2);
     load(QStringLiteral("12"), QStringLiteral("2"));
     ASSERT_TRUE(boxes.shown.empty());
@@ -143,7 +143,7 @@ TEST_F(RouteLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
 }
 
 TEST_F(RouteLoad, TheAnnouncementsLoadFromTheirFolderByRouteNumber) {
-    options.setOptionText("Text2(1)", QStringLiteral("/ann"));
+    options.setText(opt("Text2(1)"), QStringLiteral("/ann"));
     load(QStringLiteral("0012"), QStringLiteral("1"));
     EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("/ann/|12")});
     EXPECT_TRUE(console.cmdTapeNext->isEnabled());
@@ -215,7 +215,7 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
     }
     ::close(fd);
 
-    options.setOptionText("Text2(0)", folder.filePath(QStringLiteral("no-such-folder")));
+    options.setText(opt("Text2(0)"), folder.filePath(QStringLiteral("no-such-folder")));
     boxes.shown.clear();
     load(QStringLiteral("12"), QStringLiteral("1"));
     ASSERT_EQ(boxes.shown.size(), 1u);

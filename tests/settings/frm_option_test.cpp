@@ -1,80 +1,94 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <set>
+#include <QTest>
 
+#include "controls/kv_degit.h"
+#include "options/option_rules.h"
+#include "options/options_store.h"
+#include "settings/bound_controls.h"
 #include "settings/frm_option.h"
-#include "settings/option_table.h"
 #include "tests/support/fakes.h"
 
 namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-TEST(OptionTable, EveryStoredFieldAppearsOnce) {
-    std::set<std::pair<int, int>> fields;
-    for (const OptionRow& row : optionTable())
-        EXPECT_TRUE(fields.insert({row.record, row.field}).second) << row.control;
-    // Records 1 to 6 field by field, as the settings file holds them.
-    const int fieldsPerRecord[] = {2, 17, 13, 8, 19, 6};
-    for (int record = 1; record <= 6; ++record)
-        for (int field = 1; field <= fieldsPerRecord[record - 1]; ++field)
-            EXPECT_TRUE(fields.count({record, field})) << record << "." << field;
-}
-
-TEST(OptionTable, EachGroupHasOneSelectedButtonAtFirstStart) {
-    std::map<std::string_view, int> selected;
-    for (const OptionRow& row : optionTable())
-        if (row.kind == OptionKind::Choice) selected[row.group] += row.defaultValue == -1 ? 1 : 0;
-    for (const auto& [group, count] : selected) EXPECT_EQ(count, 1) << group;
-}
-
 class FrmOptionTest : public ::testing::Test {
 protected:
     FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 30))};
-    frmOption dialog;
+    OptionsStore store;
+    frmOption dialog{store};
     void SetUp() override { dialog.Load(); }
+    template <class W>
+    W* widget(const char* name) {
+        return dialog.findChild<W*>(QString::fromLatin1(name));
+    }
 };
 
 TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
-    for (const OptionRow& row : optionTable()) {
+    for (OptionId id : OptionId::all()) {
+        const OptionRow& row = id.row();
         QWidget* w = dialog.findChild<QWidget*>(qs(row.control));
         ASSERT_NE(w, nullptr) << row.control;
-        if (row.kind != OptionKind::Path && row.kind != OptionKind::Text) {
-            EXPECT_EQ(dialog.option(row.control), row.designValue.value_or(row.defaultValue))
-                << row.control;
-        } else if (row.kind == OptionKind::Path) {
-            EXPECT_EQ(dialog.optionText(row.control), QString()) << row.control;
+        EXPECT_EQ(w, dialog.control(id)) << row.control;
+        // Each control sits in the frame the table names.
+        QWidget* frame = w->parentWidget();
+        while (frame && !qobject_cast<QGroupBox*>(frame)) frame = frame->parentWidget();
+        ASSERT_NE(frame, nullptr) << row.control;
+        EXPECT_EQ(frame->objectName(), qs(row.frame)) << row.control;
+        switch (row.kind) {
+            case OptionKind::Check:
+                EXPECT_EQ(static_cast<QCheckBox*>(w)->isChecked(), row.initialValue() == 1);
+                break;
+            case OptionKind::Choice:
+                EXPECT_EQ(static_cast<QRadioButton*>(w)->isChecked(), row.initialValue() == -1);
+                break;
+            case OptionKind::Position:
+                EXPECT_EQ(static_cast<QComboBox*>(w)->currentIndex(), row.initialValue())
+                    << row.control;
+                break;
+            case OptionKind::Colour:
+                EXPECT_EQ(buttonColour(w), row.initialValue()) << row.control;
+                break;
+            case OptionKind::Path:
+                EXPECT_EQ(static_cast<QLineEdit*>(w)->text(), QString()) << row.control;
+                break;
+            case OptionKind::Text:
+                break;
         }
     }
     for (const char* name :
          {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)", "Check3(4)"})
-        EXPECT_FALSE(dialog.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
-    EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("Check3(0)"))->isEnabled());
+        EXPECT_FALSE(widget<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(widget<QWidget>("Check3(0)")->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(FrmOptionTest, LoadFillsTheLists) {
-    auto* cells = dialog.findChild<QComboBox*>(QStringLiteral("Combo4(3)"));
+    auto* cells = widget<QComboBox>("Combo4(3)");
     ASSERT_EQ(cells->count(), 23);
     EXPECT_EQ(cells->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(cells->itemText(22), QStringLiteral("23"));
-    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("Combo1"))->count(), 150);
-    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("Combo4(4)"))->itemText(149),
-              QStringLiteral("150"));
-    auto* styles = dialog.findChild<QComboBox*>(QStringLiteral("Combo2"));
+    EXPECT_EQ(widget<QComboBox>("Combo1")->count(), 150);
+    EXPECT_EQ(widget<QComboBox>("Combo4(4)")->itemText(149), QStringLiteral("150"));
+    auto* styles = widget<QComboBox>("Combo2");
     ASSERT_EQ(styles->count(), 12);
     EXPECT_EQ(styles->itemText(0), QStringLiteral("1,2,3... 23 （既定の表示）"));
     EXPECT_EQ(styles->itemText(1), QStringLiteral("0,1,2... 22"));
     EXPECT_EQ(styles->itemText(11), QStringLiteral("(無地)、2,3... 23"));
     EXPECT_EQ(styles->currentIndex(), 0);
-    EXPECT_EQ(dialog.optionText("Label10"), QStringLiteral("2026/03/05"));
-    EXPECT_EQ(dialog.option("Combo3"), -1);
-    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("Combo6"))->count(), 3);
+    EXPECT_EQ(store.text(opt("Label10")), QStringLiteral("2026/03/05"));
+    EXPECT_EQ(widget<QLabel>("Label10")->text(), QStringLiteral("2026/03/05"));
+    EXPECT_EQ(store.value(opt("Combo3")), -1);
+    EXPECT_EQ(widget<QComboBox>("Combo3")->currentIndex(), -1);
+    EXPECT_EQ(widget<QComboBox>("Combo6")->count(), 3);
 }
 
 TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
@@ -84,28 +98,87 @@ TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.close());  // the window's close
     EXPECT_TRUE(dialog.isVisible());
-    dialog.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    widget<QPushButton>("Command4")->click();
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(FrmOptionTest, ValuesReadAndWriteInTheirStoredForms) {
-    dialog.setOption("Check3(3)", 1);
-    EXPECT_EQ(dialog.option("Check3(3)"), 1);
-    dialog.setOption("Option6(0)", -1);
-    EXPECT_EQ(dialog.option("Option6(0)"), -1);
-    EXPECT_EQ(dialog.option("Option6(1)"), 0);
+TEST_F(FrmOptionTest, WhatTheUserDoesIsInTheStoreAtOnce) {
+    widget<QCheckBox>("Check3(3)")->click();
+    EXPECT_EQ(store.value(opt("Check3(3)")), 1);
+    widget<QRadioButton>("Option6(0)")->click();
+    EXPECT_EQ(store.value(opt("Option6(0)")), -1);
+    EXPECT_EQ(store.value(opt("Option6(1)")), 0);
+    EXPECT_FALSE(widget<QRadioButton>("Option6(1)")->isChecked());
+    // A click on the selected button keeps it selected.
+    widget<QRadioButton>("Option6(0)")->click();
+    EXPECT_TRUE(widget<QRadioButton>("Option6(0)")->isChecked());
+    EXPECT_EQ(store.value(opt("Option6(0)")), -1);
+    widget<QComboBox>("Combo1")->setCurrentIndex(29);
+    EXPECT_EQ(store.value(opt("Combo1")), 29);
+    auto* path = widget<QLineEdit>("txtSelectSound(9)");
+    path->setFocus();
+    QTest::keyClicks(path, QStringLiteral("/tmp/a.wav"));
+    EXPECT_EQ(store.text(opt("txtSelectSound(9)")), QStringLiteral("/tmp/a.wav"));
+}
+
+TEST_F(FrmOptionTest, WhatTheStoreIsGivenShowsInTheControls) {
+    store.setValue(opt("Check3(3)"), 1);
+    EXPECT_TRUE(widget<QCheckBox>("Check3(3)")->isChecked());
     // A stored group with no selection stays without one.
-    dialog.setOption("Option6(0)", 0);
-    EXPECT_EQ(dialog.option("Option6(0)"), 0);
-    EXPECT_EQ(dialog.option("Option6(1)"), 0);
-    dialog.setOption("Command9(1)", 0x00123456);
-    EXPECT_EQ(dialog.option("Command9(1)"), 0x00123456);
-    dialog.setOption("Combo1", 29);
-    EXPECT_EQ(dialog.option("Combo1"), 29);
-    dialog.setOption("Combo1", 150);  // past the list: no selection
-    EXPECT_EQ(dialog.option("Combo1"), -1);
-    dialog.setOptionText("txtSelectSound(9)", QStringLiteral("/tmp/二.wav"));
-    EXPECT_EQ(dialog.optionText("txtSelectSound(9)"), QStringLiteral("/tmp/二.wav"));
+    store.setValue(opt("Option6(1)"), 0);
+    EXPECT_FALSE(widget<QRadioButton>("Option6(0)")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("Option6(1)")->isChecked());
+    store.setValue(opt("Command9(1)"), 0x00123456);
+    EXPECT_EQ(buttonColour(widget<QPushButton>("Command9(1)")), 0x00123456);
+    store.setValue(opt("Combo1"), 29);
+    EXPECT_EQ(widget<QComboBox>("Combo1")->currentIndex(), 29);
+    // Past the list: refused, the list keeps its line.
+    EXPECT_FALSE(store.setValue(opt("Combo1"), 150));
+    EXPECT_EQ(widget<QComboBox>("Combo1")->currentIndex(), 29);
+    store.setValue(opt("Combo1"), -1);
+    EXPECT_EQ(widget<QComboBox>("Combo1")->currentIndex(), -1);
+    store.setText(opt("txtSelectSound(9)"), QStringLiteral("/tmp/二.wav"));
+    EXPECT_EQ(widget<QLineEdit>("txtSelectSound(9)")->text(), QStringLiteral("/tmp/二.wav"));
+}
+
+TEST_F(FrmOptionTest, FramesFollowTheirSwitchesByClickAndByStore) {
+    auto* labels = widget<QGroupBox>("Frame3");
+    auto* offPicture = widget<QGroupBox>("Frame6(0)");
+    auto* plugin = widget<QGroupBox>("Frame10");
+    ASSERT_TRUE(labels && offPicture && plugin);
+    EXPECT_TRUE(labels->isEnabled());
+    EXPECT_FALSE(offPicture->isEnabled());
+    EXPECT_TRUE(offPicture->isHidden());
+    EXPECT_TRUE(plugin->isHidden());
+
+    widget<QCheckBox>("Check1")->click();
+    EXPECT_FALSE(labels->isEnabled());
+    EXPECT_FALSE(widget<QComboBox>("Combo2")->isEnabled());
+    store.setValue(opt("Check1"), 1);  // as a restore does
+    EXPECT_TRUE(labels->isEnabled());
+
+    widget<QRadioButton>("Option3(1)")->click();
+    EXPECT_TRUE(offPicture->isEnabled());
+    EXPECT_FALSE(offPicture->isHidden());
+    store.setValue(opt("Option3(0)"), -1);
+    EXPECT_TRUE(offPicture->isHidden());
+
+    widget<QCheckBox>("Check3(3)")->click();
+    EXPECT_TRUE(widget<QComboBox>("Combo4(3)")->isEnabled());
+    EXPECT_TRUE(widget<QComboBox>("Combo4(4)")->isEnabled());
+    widget<QCheckBox>("Check3(3)")->click();
+    EXPECT_FALSE(widget<QComboBox>("Combo4(4)")->isEnabled());
+
+    store.setValue(opt("chkUseSeiriPrev"), 1);
+    EXPECT_FALSE(plugin->isHidden());
+    EXPECT_FALSE(widget<QGroupBox>("Frame7")->isHidden());
+}
+
+TEST_F(FrmOptionTest, ThePreviewCellShowsTheDigitColours) {
+    store.setValue(opt("Command8(1)"), 0x00102030);
+    EXPECT_EQ(dialog.previewCell()->BaseForeColor(), 0x00102030);
+    store.setValue(opt("Command8(0)"), 0x00000080);
+    EXPECT_EQ(dialog.previewCell()->BackColor(), 0x00000080);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "settings/bound_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "options/options_store.h"
+#include "platform/colour.h"
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+class BoundCheck : public BoundControl {
+public:
+    BoundCheck(OptionsStore& store, OptionId id, QWidget* parent)
+        : BoundControl(store, id, new QCheckBox(qs(id.row().label), parent)) {
+        connect(box(), &QCheckBox::toggled, this,
+                [this](bool on) { store_.setValue(id_, on ? 1 : 0); });
+    }
+    void showValue() override {
+        const QSignalBlocker quiet(box());
+        box()->setChecked(store_.checked(id_));
+    }
+
+private:
+    QCheckBox* box() const { return static_cast<QCheckBox*>(widget_); }
+};
+
+// The store keeps the group exclusive, so the button does not do it on its own.
+class BoundChoice : public BoundControl {
+public:
+    BoundChoice(OptionsStore& store, OptionId id, QWidget* parent)
+        : BoundControl(store, id, new QRadioButton(qs(id.row().label), parent)) {
+        button()->setAutoExclusive(false);
+        button()->setToolTip(button()->text());
+        // Long captions are cut at the page's edge rather than widening it; the tip shows all.
+        button()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        connect(button(), &QRadioButton::clicked, this, [this] {
+            store_.setValue(id_, -1);
+            showValue();  // a click on the selected button leaves it selected
+        });
+    }
+    void showValue() override {
+        const QSignalBlocker quiet(button());
+        button()->setChecked(store_.selected(id_));
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget_); }
+};
+
+class BoundPosition : public BoundControl {
+public:
+    BoundPosition(OptionsStore& store, OptionId id, QWidget* parent)
+        : BoundControl(store, id, new QComboBox(parent)) {
+        QStringList items;
+        for (std::string_view item : id.row().fixedItems) items << qs(item);
+        fill(items);
+        connect(list(), &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (!store_.setValue(id_, index)) showValue();
+        });
+    }
+    void showValue() override {
+        const QSignalBlocker quiet(list());
+        list()->setCurrentIndex(store_.value(id_) < list()->count() ? store_.value(id_) : -1);
+    }
+    void fill(const QStringList& items) {
+        {
+            const QSignalBlocker quiet(list());
+            list()->clear();
+            list()->addItems(items);
+        }
+        showValue();
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget_); }
+};
+
+class BoundColour : public BoundControl {
+public:
+    BoundColour(OptionsStore& store, OptionId id, QWidget* parent)
+        : BoundControl(store, id, new QPushButton(parent)) {
+        widget_->setFixedSize(48, 20);
+    }
+    void showValue() override {
+        const std::int32_t bgr = store_.value(id_);
+        widget_->setProperty("bgr", bgr);
+        widget_->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
+                .arg(colourFromBgr(bgr).name()));
+    }
+};
+
+class BoundPath : public BoundControl {
+public:
+    BoundPath(OptionsStore& store, OptionId id, QWidget* parent)
+        : BoundControl(store, id, new QLineEdit(parent)) {
+        connect(edit(), &QLineEdit::textEdited, this,
+                [this](const QString& text) { store_.setText(id_, text); });
+    }
+    void showValue() override {
+        if (edit()->text() != store_.text(id_)) edit()->setText(store_.text(id_));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget_); }
+};
+
+class BoundText : public BoundControl {
+public:
+    BoundText(OptionsStore& store, OptionId id, QWidget* parent)
+        : BoundControl(store, id, new QLabel(parent)) {
+        label()->setFrameShape(QFrame::Box);
+        label()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    void showValue() override { label()->setText(store_.text(id_)); }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget_); }
+};
+
+}  // namespace
+
+BoundControl::BoundControl(OptionsStore& store, OptionId id, QWidget* widget)
+    : QObject(widget), store_(store), id_(id), widget_(widget) {
+    widget_->setObjectName(qs(id.row().control));
+    connect(&store_, &OptionsStore::changed, this, [this](OptionId changed) {
+        if (changed == id_) showValue();
+    });
+}
+
+BoundControl* makeBoundControl(OptionsStore& store, OptionId id, QWidget* parent) {
+    BoundControl* control = nullptr;
+    switch (id.row().kind) {
+        case OptionKind::Check:
+            control = new BoundCheck(store, id, parent);
+            break;
+        case OptionKind::Choice:
+            control = new BoundChoice(store, id, parent);
+            break;
+        case OptionKind::Position:
+            control = new BoundPosition(store, id, parent);
+            break;
+        case OptionKind::Colour:
+            control = new BoundColour(store, id, parent);
+            break;
+        case OptionKind::Path:
+            control = new BoundPath(store, id, parent);
+            break;
+        case OptionKind::Text:
+            control = new BoundText(store, id, parent);
+            break;
+    }
+    control->showValue();
+    return control;
+}
+
+void fillList(BoundControl& control, const QStringList& items) {
+    if (auto* list = dynamic_cast<BoundPosition*>(&control)) list->fill(items);
+}
+
+std::int32_t buttonColour(const QWidget* button) { return button->property("bgr").toInt(); }
