@@ -2,17 +2,19 @@
 
 #include <QPixmap>
 
+#include "panel/panel.h"
+
 class ChimeiCtl_DX;
 class Kv_Degit;
 class QLabel;
 class QTimer;
 class QWidget;
 
-// What the modules below the application see of the panel window Form1: its cells, labels, the
-// stop-name display, the clock and the picture stores. The window itself implements it.
-class PanelWindow {
+// The panel window's widgets, for the panel module and the application only: the cells, labels,
+// the stop-name display, the clock and the picture stores. The window implements the accessors;
+// the verbs of Panel are carried out on them here.
+class PanelWindow : public Panel {
 public:
-    virtual ~PanelWindow() = default;
     virtual QWidget* window() = 0;
     // Fare cells 1 to 23 and the hidden cell 0.
     virtual Kv_Degit* Degit(int index) = 0;
@@ -24,9 +26,17 @@ public:
     virtual QTimer* Timer1() = 0;
     // The picture stores of the backlight modes, 0 to 2.
     virtual QPixmap& imgRes(int index) = 0;
-    // The background picture drawn behind the cells.
-    virtual void setPicture(const QPixmap& picture) = 0;
     virtual QPixmap picture() const = 0;
-};
 
-inline constexpr int kFareCellCount = 23;
+    void setCellValue(int cell, const QVariant& value) override;
+    void resetCell(int cell, bool lit) override;
+    std::int16_t tsugiwaMode() const override;
+    void setTsugiwaMode(std::int16_t mode) override;
+    void setChimei(const QString& text) override;
+    void setScroll(std::int16_t speed, std::int32_t pause) override;
+    void setClockRunning(bool running) override;
+    void setLabelsVisible(bool visible) override;
+    void setLabelColour(std::int32_t bgr) override;
+    void setEnabled(bool enabled) override;
+    void setCaption(const QString& caption) override;
+};

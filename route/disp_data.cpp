@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "options/options_store.h"
+#include "panel/panel.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/waits.h"
 #include "reslib/resource_library.h"
-#include "route/panel_writer.h"
-#include "route/preview_box.h"
+#include "route/ticket_canvas.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::optional<int> targetCell(const OptionsStore& options, OptionId list) {
 
 QVariant number(std::int16_t v) { return QVariant::fromValue<qint16>(v); }
 
-RouteError writeFares(const StopRecord& stop, const RefreshInputs& in, PanelWriter& panel) {
+RouteError writeFares(const StopRecord& stop, const RefreshInputs& in, Panel& panel) {
     for (int i = in.route.StartSection; i <= kLastFareCell; ++i) {
         std::int16_t v = stop.Values(i);
         if (in.lateNight) {
@@ -40,7 +40,7 @@ RouteError writeFares(const StopRecord& stop, const RefreshInputs& in, PanelWrit
 
 // The information digits, each after the fares and after the ones before it, so later wins.
 RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshInputs& in,
-                                  PanelWriter& panel) {
+                                  Panel& panel) {
     const OptionsStore& o = in.options;
     struct Digit {
         OptionId check, cell;
@@ -76,19 +76,19 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
     return RouteError::None;
 }
 
-void drawTicket(int n, const StopRecord& stop, const RefreshInputs& in, PreviewBox& preview) {
-    preview.clear();
+void drawTicket(int n, const StopRecord& stop, const RefreshInputs& in, TicketCanvas& ticket) {
+    ticket.clear();
     if (in.options.checked(opt("chkUseSeiriPrev"))) {
         const QDateTime now = systemClock().now();
-        QPainter dc(&preview.picture());
+        QPainter dc(&ticket.picture());
         resourceLibrary().Velk4_DrawSeiriken(
             cp932::encode(in.options.text(opt("txtSeiriPlgDir"))), &dc,
             cp932::encode(stop.StopName),
             cp932::encode(ticketDateText(in.options, in.routeSetDate, now)),
-            cp932::encode(clockTimeText(now)), numericValue(in.route.RouteText), stop.TicketNumber,
+            cp932::encode(clockTimeText(now)), leadingNumber(in.route.RouteText), stop.TicketNumber,
             static_cast<std::int16_t>(n), in.companyIndex);
     }
-    preview.repaint();
+    ticket.redraw();
 }
 
 }  // namespace
@@ -115,13 +115,13 @@ QString routeSetDateText(const OptionsStore& options, const QDateTime& now) {
     return options.text(opt("Label10"));
 }
 
-RouteError DispData(int n, const RefreshInputs& in, PanelWriter& panel, PreviewBox* preview) {
+RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketCanvas* ticket) {
     if (!StopTable::holdsRecord(n)) return RouteError::IndexOutOfRange;
     const StopRecord& stop = in.route.table.record(n);
 
     if (RouteError e = writeFares(stop, in, panel); e != RouteError::None) return e;
     if (RouteError e = writeInformationDigits(n, stop, in, panel); e != RouteError::None) return e;
-    if (preview) drawTicket(n, stop, in, *preview);
+    if (ticket) drawTicket(n, stop, in, *ticket);
     waits().doEvents();
 
     const auto prefixMode = static_cast<std::int16_t>(in.options.value(opt("Combo6")));

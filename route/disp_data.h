@@ -9,8 +9,8 @@
 #include "route/route_load.h"
 
 class OptionsStore;
-class PanelWriter;
-class PreviewBox;
+class Panel;
+class TicketCanvas;
 
 // What a refresh reads besides the stop table: the console's late-night switch Check2 and its
 // company list Combo1, and the options.
@@ -36,4 +36,4 @@ QString routeSetDateText(const OptionsStore& options, const QDateTime& now);
 // Puts record n on the panel: fares from the starting section, the information digits, the
 // ticket preview and the stop name. A failure ends it at once and leaves what was written; the
 // caller reports it.
-RouteError DispData(int n, const RefreshInputs& in, PanelWriter& panel, PreviewBox* preview);
+RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketCanvas* ticket);

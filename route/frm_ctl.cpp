@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "controls/chimei_ctl_dx.h"
 #include "options/options_store.h"
-#include "panel/panel_window.h"
+#include "panel/panel.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/process_info.h"
@@ -21,7 +20,6 @@
 #include "reslib/resource_library.h"
 #include "route/console_input.h"
 #include "route/entry_frame.h"
-#include "route/panel_writer.h"
 #include "route/preview_box.h"
 #include "settings/control_panel_record.h"
 
@@ -34,12 +32,31 @@ constexpr int kWideWidth = 9000;
 
 }  // namespace
 
-frmCtl::frmCtl(PanelWindow& panel, OptionsStore& options, QWidget* parent)
+namespace {
+
+// The buttons whose handlers go through the gate, one key each.
+enum GateKey {
+    kLoadFromLists,
+    kLoadFromKeypad,
+    kStepBack,
+    kStepForward,
+    kTapeBack,
+    kTapeNext,
+    kTapeStop,
+    kTapeSet,
+    kClearDisplay,
+    kOptions,
+    kVersion,
+};
+
+}  // namespace
+
+frmCtl::frmCtl(Panel& panel, OptionsStore& options, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       panel_(panel),
       options_(options),
-      writer_(std::make_unique<PanelWriter>(panel)) {
+      session_(options, panel) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setAutoFillBackground(true);
@@ -56,23 +73,21 @@ frmCtl::frmCtl(PanelWindow& panel, OptionsStore& options, QWidget* parent)
 
 frmCtl::~frmCtl() = default;
 
-void frmCtl::setPanelWriter(std::unique_ptr<PanelWriter> writer) { writer_ = std::move(writer); }
-
 QString frmCtl::panelCaption() {
     return QStringLiteral("トワリム - 型番:") + processInfo().executableName();
 }
 
 void frmCtl::Load() {
-    panel_.window()->setWindowTitle(panelCaption());
+    panel_.setCaption(panelCaption());
     for (int i = 0; i < 12; ++i) {
-        KeyRegions[i] = roundedRectRegion(2, 2, 28, 25, 2, 2);
-        CommandButton1_[i]->setMask(KeyRegions[i]);
+        KeyRegions_[i] = roundedRectRegion(2, 2, 28, 25, 2, 2);
+        CommandButton1_[i]->setMask(KeyRegions_[i]);
     }
     // Speech decides whether the announcement tape can be used.
-    SpeechAvailable = services.initSpeech && services.initSpeech();
-    grpKv_Tape->setTitle(SpeechAvailable ? QStringLiteral("音合使用可")
-                                         : QStringLiteral("音合使用不可"));
-    grpKv_Tape->setEnabled(SpeechAvailable);
+    SpeechAvailable_ = services.initSpeech && services.initSpeech();
+    grpKv_Tape_->setTitle(SpeechAvailable_ ? QStringLiteral("音合使用可")
+                                           : QStringLiteral("音合使用不可"));
+    grpKv_Tape_->setEnabled(SpeechAvailable_);
 }
 
 void frmCtl::closeEvent(QCloseEvent* event) {
@@ -105,18 +120,31 @@ void frmCtl::connectHandlers() {
     for (int i = 0; i < 3; ++i) onListClick(List3_[i], [this, i] { List3_Click(i); });
     for (int i = 0; i < 2; ++i) {
         connect(Frame1_[i], &EntryFrame::DblClick, this, [this, i] { Frame1_DblClick(i); });
-        connect(Command1_[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        connect(Command2_[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
         connect(HScroll1_[i], &QSlider::valueChanged, this, [this, i] { HScroll1_Change(i); });
     }
-    connect(cmdTapeNext, &QPushButton::clicked, this, &frmCtl::cmdTapeNext_Click);
-    connect(cmdTapeBack, &QPushButton::clicked, this, &frmCtl::cmdTapeBack_Click);
-    connect(cmdTapeStop, &QPushButton::clicked, this, &frmCtl::cmdTapeStop_Click);
-    connect(cmdTapeSet, &QPushButton::clicked, this, &frmCtl::cmdTapeSet_Click);
-    connect(Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
-    connect(Check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmCtl::Command4_Click);
-    connect(Command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
+    connect(Check4_, &QPushButton::toggled, this, &frmCtl::Check4_Click);
+    // The handlers that wait, or that act on the route, run one at a time.
+    connectGated(Command1_[0], kLoadFromLists, [this] { Command1_Click(0); });
+    connectGated(Command1_[1], kLoadFromKeypad, [this] { Command1_Click(1); });
+    connectGated(Command2_[0], kStepBack, [this] { Command2_Click(0); });
+    connectGated(Command2_[1], kStepForward, [this] { Command2_Click(1); });
+    connectGated(cmdTapeBack_, kTapeBack, [this] { cmdTapeBack_Click(); });
+    connectGated(cmdTapeNext_, kTapeNext, [this] { cmdTapeNext_Click(); });
+    connectGated(cmdTapeStop_, kTapeStop, [this] { cmdTapeStop_Click(); });
+    connectGated(cmdTapeSet_, kTapeSet, [this] { cmdTapeSet_Click(); });
+    connectGated(Check1_, kClearDisplay, [this] { Check1_Click(); });
+    connectGated(Command4_, kOptions, [this] { Command4_Click(); });
+    connectGated(Command8_, kVersion, [this] { Command8_Click(); });
+}
+
+void frmCtl::connectGated(QAbstractButton* button, int key, std::function<void()> handler) {
+    // A switch acts on what it shows when its turn comes; a press waiting its turn is dropped
+    // when its button can no longer be pressed by then (a step during the display clear).
+    const auto signal =
+        button->isCheckable() ? &QAbstractButton::toggled : &QAbstractButton::clicked;
+    connect(button, signal, this, [this, button, key, handler] {
+        gate_.run(key, handler, [button] { return button->isEnabled(); });
+    });
 }
 
 void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchronous) {
@@ -126,9 +154,9 @@ void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchrono
 
 void frmCtl::CommandButton1_Click(int index) {
     playSound(opt("txtSelectSound(1)"), QStringLiteral("S1"));
-    KeypadEntry entry{Label2_[0]->text(), Label2_[2]->text(), KeyEntryTarget};
+    KeypadEntry entry{Label2_[0]->text(), Label2_[2]->text(), KeyEntryTarget_};
     applyKeypadKey(entry, index);
-    KeyEntryTarget = entry.KeyEntryTarget;
+    KeyEntryTarget_ = entry.KeyEntryTarget;
     Label2_[0]->setText(entry.route);
     Label2_[2]->setText(entry.section);
     // The display's names stay "系統" and "区間"; what is typed is told as their description.
@@ -141,7 +169,7 @@ void frmCtl::List2_Click(int) { playSound(opt("txtSelectSound(1)"), QStringLiter
 void frmCtl::List3_Click(int) { playSound(opt("txtSelectSound(0)"), QStringLiteral("S1")); }
 
 void frmCtl::Frame1_DblClick(int index) {
-    BackFrameIndex = static_cast<std::int16_t>(index);
+    BackFrameIndex_ = static_cast<std::int16_t>(index);
     // The frame sent back is also taken out of the keyboard's reach, as it cannot be seen.
     EntryFrame* back = Frame1_[index];
     EntryFrame* front = Frame1_[1 - index];
@@ -170,37 +198,35 @@ void frmCtl::cmdTapeSet_Click() {
 
 void frmCtl::HScroll1_Change(int index) {
     Label1_[index]->setText(QString::number(HScroll1_[index]->value()));
-    ChimeiCtl_DX* display = panel_.ChimeiCtl();
-    display->setSpeed(static_cast<std::int16_t>(HScroll1_[0]->value()));
-    display->setScrollStartWait(HScroll1_[1]->value());
+    panel_.setScroll(static_cast<std::int16_t>(HScroll1_[0]->value()), HScroll1_[1]->value());
 }
 
 void frmCtl::Check4_Click() {
-    const bool open = Check4->isChecked();
+    const bool open = Check4_->isChecked();
     setFixedSize(twips::toPixels(open ? kWideWidth : kNarrowWidth), height());
-    Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    Check4->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
-                            : QStringLiteral("整理券プレビューを開きます"));
+    Check4_->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
+    Check4_->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
+                             : QStringLiteral("整理券プレビューを開きます"));
 }
 
 void frmCtl::Command4_Click() {
-    panel_.window()->setEnabled(false);
+    panel_.setEnabled(false);
     setEnabled(false);
     if (services.showOptions) services.showOptions();
-    panel_.window()->setEnabled(true);
+    panel_.setEnabled(true);
     setEnabled(true);
     // The name is drawn again with the display settings just chosen.
-    writer_->setChimei(QString());
-    const int n = route_.position.CurrentIndex + 1;
-    if (StopTable::holdsRecord(n)) writer_->setChimei(route_.table.record(n).StopName);
+    panel_.setChimei(QString());
+    const int n = route().position.CurrentIndex + 1;
+    if (StopTable::holdsRecord(n)) panel_.setChimei(route().table.record(n).StopName);
 }
 
 void frmCtl::Command8_Click() {
     const QString text =
         versionText(processInfo().executableName(), systemClock().now().date().year());
-    panel_.window()->setEnabled(false);
+    panel_.setEnabled(false);
     resourceLibrary().Call_dlg110(this, 1, cp932::encode(text));
-    panel_.window()->setEnabled(true);
+    panel_.setEnabled(true);
 }
 
 void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {
@@ -208,17 +234,17 @@ void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {
     record.top = twips::fromPixels(pos().y());
     record.scrollSpeed = HScroll1_[0]->value();
     record.scrollWait = HScroll1_[1]->value();
-    record.BackFrameIndex = BackFrameIndex;
-    record.previewOpen = Check4->isChecked() ? 1 : 0;
-    record.lateNight = Check2->isChecked() ? 1 : 0;
+    record.BackFrameIndex = BackFrameIndex_;
+    record.previewOpen = Check4_->isChecked() ? 1 : 0;
+    record.lateNight = Check2_->isChecked() ? 1 : 0;
 }
 
 void frmCtl::SetCtrlDataInfo(const ControlPanelRecord& record) {
     move(twips::toPixels(record.left), twips::toPixels(record.top));
     HScroll1_[0]->setValue(record.scrollSpeed);
     HScroll1_[1]->setValue(record.scrollWait);
-    BackFrameIndex = record.BackFrameIndex == 1 ? 1 : 0;
-    Check4->setChecked(record.previewOpen != 0);
-    Check2->setChecked(record.lateNight != 0);
-    Frame1_DblClick(BackFrameIndex);
+    BackFrameIndex_ = record.BackFrameIndex == 1 ? 1 : 0;
+    Check4_->setChecked(record.previewOpen != 0);
+    Check2_->setChecked(record.lateNight != 0);
+    Frame1_DblClick(BackFrameIndex_);
 }

@@ -5,18 +5,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "options/option_table.h"
 #include "route/console_services.h"
+#include "route/handler_gate.h"
 #include "route/route_error.h"
-#include "route/route_load.h"
+#include "route/route_session.h"
 
 class EntryFrame;
 class OptionsStore;
-class PanelWindow;
-class PanelWriter;
+class Panel;
 class PreviewBox;
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -27,11 +27,12 @@ class QSlider;
 struct ControlPanelRecord;
 
 // The control panel "集中操作盤": the driver's console from which everything is operated. It
-// holds the loaded route and puts the current stop on the panel.
+// reads what is entered, drives the route session, shows the messages and runs the waits. Its
+// handlers run one at a time: a click that arrives while one waits runs after it.
 class frmCtl : public QWidget {
     Q_OBJECT
 public:
-    frmCtl(PanelWindow& panel, OptionsStore& options, QWidget* parent = nullptr);
+    frmCtl(Panel& panel, OptionsStore& options, QWidget* parent = nullptr);
     ~frmCtl() override;
 
     // Control panel preparation: the panel's caption, the keypad regions, the speech check.
@@ -41,8 +42,6 @@ public:
     std::function<bool()> onQueryUnload;
     // The sound, tape, speech and options calls; tests replace them.
     ConsoleServices services = ConsoleServices::real();
-    // Replaces what writes onto the panel (tests record the writes).
-    void setPanelWriter(std::unique_ptr<PanelWriter> writer);
 
     // The panel caption: "トワリム - 型番:" and the executable's name.
     static QString panelCaption();
@@ -51,7 +50,9 @@ public:
     void LoadRoute(int entryMode);
     // Puts record n of the stop table on the panel; a failure is returned, not shown.
     RouteError DispData(int n);
-    const RouteState& route() const { return route_; }
+    const RouteState& route() const { return session_.state(); }
+    // The date of the last successful load, for the ticket.
+    const QString& RouteSetDate() const { return session_.RouteSetDate(); }
 
     // Copies the persisted console state into the settings record, and restores it from there.
     void GetCtrlDataInfo(ControlPanelRecord& record) const;
@@ -74,16 +75,14 @@ public:
     void Command4_Click();
     void Command8_Click();
 
-    // The date of the last successful load, for the ticket.
-    QString RouteSetDate;
-    // The stop-name display's prefix mode, kept while "系統選別中" is shown.
-    std::int16_t SavedTsugiwaMode = 0;
     // -1: keypad digits go to the route number, 0: to the section.
-    std::int16_t KeyEntryTarget = 0;
+    std::int16_t KeyEntryTarget() const { return KeyEntryTarget_; }
     // The route-entry frame last sent to the back.
-    std::int16_t BackFrameIndex = 0;
+    std::int16_t BackFrameIndex() const { return BackFrameIndex_; }
     // Whether the announcement tape can speak, decided once by Load.
-    bool SpeechAvailable = false;
+    bool SpeechAvailable() const { return SpeechAvailable_; }
+    // Whether a handler is running (and the clicks given meanwhile wait their turn).
+    bool busy() const { return gate_.busy(); }
 
     // Controls, named and indexed as on the console.
     EntryFrame* Frame1(int index) const { return Frame1_[index]; }
@@ -91,26 +90,26 @@ public:
     QListWidget* List3(int index) const { return List3_[index]; }
     QPushButton* Command1(int index) const { return Command1_[index]; }
     QPushButton* CommandButton1(int index) const { return CommandButton1_[index]; }
-    const QRegion& KeyRegion(int index) const { return KeyRegions[index]; }
+    const QRegion& KeyRegion(int index) const { return KeyRegions_[index]; }
     QLabel* Label2(int index) const { return Label2_[index]; }
     QPushButton* Command2(int index) const { return Command2_[index]; }
     // Graphical check boxes: push-in buttons that stay down while checked.
-    QPushButton* Check1 = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QCheckBox* Check2 = nullptr;
+    QPushButton* Check1() const { return Check1_; }
+    QGroupBox* Frame6() const { return Frame6_; }
+    QCheckBox* Check2() const { return Check2_; }
     QSlider* HScroll1(int index) const { return HScroll1_[index]; }
     QLabel* Label1(int index) const { return Label1_[index]; }
-    QGroupBox* grpKv_Tape = nullptr;
-    QPushButton* cmdTapeBack = nullptr;
-    QPushButton* cmdTapeNext = nullptr;
-    QPushButton* cmdTapeStop = nullptr;
-    QPushButton* cmdTapeSet = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QPushButton* Check4 = nullptr;
-    QLabel* Label4 = nullptr;
-    PreviewBox* picSeirikenPrev = nullptr;
-    QComboBox* Combo1 = nullptr;
+    QGroupBox* grpKv_Tape() const { return grpKv_Tape_; }
+    QPushButton* cmdTapeBack() const { return cmdTapeBack_; }
+    QPushButton* cmdTapeNext() const { return cmdTapeNext_; }
+    QPushButton* cmdTapeStop() const { return cmdTapeStop_; }
+    QPushButton* cmdTapeSet() const { return cmdTapeSet_; }
+    QPushButton* Command4() const { return Command4_; }
+    QPushButton* Command8() const { return Command8_; }
+    QPushButton* Check4() const { return Check4_; }
+    QLabel* Label4() const { return Label4_; }
+    PreviewBox* picSeirikenPrev() const { return picSeirikenPrev_; }
+    QComboBox* Combo1() const { return Combo1_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,25 +123,47 @@ private:
     void buildRightColumn();
     void buildPreviewArea();
     void connectHandlers();
+    // A button whose handler may wait: its clicks go through the gate.
+    void connectGated(QAbstractButton* button, int key, std::function<void()> handler);
 
+    // What the refresh reads from the console.
+    RouteSession::Console refreshInputs() const;
     // Refreshes the current stop and reports a failure in a message box.
     void refresh();
     void playSound(OptionId soundBox, const QString& channel, bool synchronous = false);
     void setEntryControlsEnabled(bool enabled);
 
-    PanelWindow& panel_;
+    Panel& panel_;
     OptionsStore& options_;
-    std::unique_ptr<PanelWriter> writer_;
-    RouteState route_;
+    RouteSession session_;
+    HandlerGate gate_;
+
+    std::int16_t KeyEntryTarget_ = 0;
+    std::int16_t BackFrameIndex_ = 0;
+    bool SpeechAvailable_ = false;
 
     std::array<EntryFrame*, 2> Frame1_{};
     std::array<QListWidget*, 5> List2_{};
     std::array<QListWidget*, 3> List3_{};
     std::array<QPushButton*, 2> Command1_{};
     std::array<QPushButton*, 12> CommandButton1_{};
-    std::array<QRegion, 12> KeyRegions;
+    std::array<QRegion, 12> KeyRegions_;
     std::array<QLabel*, 3> Label2_{};
     std::array<QPushButton*, 2> Command2_{};
+    QPushButton* Check1_ = nullptr;
+    QGroupBox* Frame6_ = nullptr;
+    QCheckBox* Check2_ = nullptr;
     std::array<QSlider*, 2> HScroll1_{};
     std::array<QLabel*, 2> Label1_{};
+    QGroupBox* grpKv_Tape_ = nullptr;
+    QPushButton* cmdTapeBack_ = nullptr;
+    QPushButton* cmdTapeNext_ = nullptr;
+    QPushButton* cmdTapeStop_ = nullptr;
+    QPushButton* cmdTapeSet_ = nullptr;
+    QPushButton* Command4_ = nullptr;
+    QPushButton* Command8_ = nullptr;
+    QPushButton* Check4_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    PreviewBox* picSeirikenPrev_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
 };

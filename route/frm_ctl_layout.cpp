@@ -34,6 +34,8 @@ QPushButton[face="key"] { margin: 2px; border-radius: 2px; padding: 0; }
 QPushButton[face="yellow"] { background: #ffff00; }
 QPushButton[face="yellow"]:pressed { background: #c8c800; }
 QPushButton[face="yellow"]:disabled { background: #5a5a28; color: #8c8c64; }
+QPushButton[face="key"][tone="yellow"] { background: #ffff00; }
+QPushButton[face="key"][tone="yellow"]:disabled { background: #5a5a28; color: #8c8c64; }
 QPushButton[face="green"] { background: #00d200; }
 QPushButton[face="green"]:pressed { background: #009600; }
 QPushButton[face="green"]:disabled { background: #285a28; color: #64a064; }
@@ -168,7 +170,8 @@ void frmCtl::buildKeypad(EntryFrame* frame) {
             QRect(kKeyX + column * kKeyWidth, kKeyY + row * kKeyHeight, kKeyWidth, kKeyHeight));
         key->setProperty("face", "key");
         key->setFont(digit ? consoleFont(15.75, true) : consoleFont(8.25));
-        if (!digit) key->setStyleSheet(QStringLiteral("background: #ffff00;"));
+        // "系統" and "区間" are yellow, and dim like every key while the keypad is disabled.
+        if (!digit) key->setProperty("tone", "yellow");
         CommandButton1_[i] = key;
     }
     Command1_[1] = makeButton(QStringLiteral("リセット"), QStringLiteral("Command1(1)"), frame,
@@ -217,29 +220,29 @@ void frmCtl::buildRightColumn() {
         b->setFont(consoleFont(9, true));
         b->setEnabled(false);
     }
-    Check1 = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), this,
-                        QRect(x, 38, 81, 24));
-    Check1->setEnabled(false);
-    Command4 = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), this,
-                          QRect(x + 85, 38, 47, 24));
-    Command8 = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), this,
-                          QRect(x + 136, 38, kRightWidth - 136, 24));
+    Check1_ = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), this,
+                         QRect(x, 38, 81, 24));
+    Check1_->setEnabled(false);
+    Command4_ = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), this,
+                           QRect(x + 85, 38, 47, 24));
+    Command8_ = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), this,
+                           QRect(x + 136, 38, kRightWidth - 136, 24));
 
-    Frame6 = new QGroupBox(this);
-    Frame6->setObjectName(QStringLiteral("Frame6"));
-    Frame6->setGeometry(x, 62, kRightWidth, 60);
-    Frame6->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { margin-top: 0; }"));
-    Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setGeometry(6, 3, 100, 18);
-    Check2->setFont(consoleFont(9));
+    Frame6_ = new QGroupBox(this);
+    Frame6_->setObjectName(QStringLiteral("Frame6"));
+    Frame6_->setGeometry(x, 62, kRightWidth, 60);
+    Frame6_->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { margin-top: 0; }"));
+    Check2_ = new QCheckBox(QStringLiteral("深夜料金"), Frame6_);
+    Check2_->setObjectName(QStringLiteral("Check2"));
+    Check2_->setGeometry(6, 3, 100, 18);
+    Check2_->setFont(consoleFont(9));
     const QString captions[] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
     const int ranges[][2] = {{1, 2000}, {0, 3000}};
     const char* starts[] = {"1", "0"};
     for (int i = 0; i < 2; ++i) {
         const int y = 22 + i * 18;
-        QLabel* caption = makeLabel(captions[i], Frame6, QRect(6, y, 54, 16));
-        auto* slider = new QSlider(Qt::Horizontal, Frame6);
+        QLabel* caption = makeLabel(captions[i], Frame6_, QRect(6, y, 54, 16));
+        auto* slider = new QSlider(Qt::Horizontal, Frame6_);
         slider->setObjectName(QStringLiteral("HScroll1(%1)").arg(i));
         slider->setGeometry(62, y, 88, 16);
         // The device's bars fall from left to right: Min 2000 (3000) at the left, Max 1 (0) at
@@ -255,42 +258,43 @@ void frmCtl::buildRightColumn() {
         slider->setAccessibleName(captions[i]);
         caption->setBuddy(slider);
         HScroll1_[i] = slider;
-        Label1_[i] = makeLabel(QString::fromLatin1(starts[i]), Frame6, QRect(150, y, 32, 16),
+        Label1_[i] = makeLabel(QString::fromLatin1(starts[i]), Frame6_, QRect(150, y, 32, 16),
                                Qt::AlignRight | Qt::AlignVCenter);
         Label1_[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
     }
 
-    grpKv_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
-    grpKv_Tape->setObjectName(QStringLiteral("grpKv_Tape"));
-    grpKv_Tape->setGeometry(x, 123, kRightWidth, 48);
-    grpKv_Tape->setFont(consoleFont(8.25));
-    grpKv_Tape->setEnabled(false);
+    grpKv_Tape_ = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    grpKv_Tape_->setObjectName(QStringLiteral("grpKv_Tape"));
+    grpKv_Tape_->setGeometry(x, 123, kRightWidth, 48);
+    grpKv_Tape_->setFont(consoleFont(8.25));
+    grpKv_Tape_->setEnabled(false);
     const int w = (kRightWidth - 12 - 9) / 4;
-    cmdTapeBack = makeButton(QStringLiteral("戻し"), QStringLiteral("cmdTapeBack"), grpKv_Tape,
-                             QRect(6, 18, w, 24), "green");
-    cmdTapeNext = makeButton(QStringLiteral("送り"), QStringLiteral("cmdTapeNext"), grpKv_Tape,
-                             QRect(6 + (w + 3), 18, w, 24), "green");
-    cmdTapeStop = makeButton(QStringLiteral("■"), QStringLiteral("cmdTapeStop"), grpKv_Tape,
-                             QRect(6 + 2 * (w + 3), 18, w, 24));
-    cmdTapeStop->setAccessibleName(QStringLiteral("停止"));
-    cmdTapeSet = makeButton(QStringLiteral("調整"), QStringLiteral("cmdTapeSet"), grpKv_Tape,
-                            QRect(6 + 3 * (w + 3), 18, w, 24));
-    for (QPushButton* b : {cmdTapeBack, cmdTapeNext, cmdTapeStop, cmdTapeSet}) b->setEnabled(false);
+    cmdTapeBack_ = makeButton(QStringLiteral("戻し"), QStringLiteral("cmdTapeBack"), grpKv_Tape_,
+                              QRect(6, 18, w, 24), "green");
+    cmdTapeNext_ = makeButton(QStringLiteral("送り"), QStringLiteral("cmdTapeNext"), grpKv_Tape_,
+                              QRect(6 + (w + 3), 18, w, 24), "green");
+    cmdTapeStop_ = makeButton(QStringLiteral("■"), QStringLiteral("cmdTapeStop"), grpKv_Tape_,
+                              QRect(6 + 2 * (w + 3), 18, w, 24));
+    cmdTapeStop_->setAccessibleName(QStringLiteral("停止"));
+    cmdTapeSet_ = makeButton(QStringLiteral("調整"), QStringLiteral("cmdTapeSet"), grpKv_Tape_,
+                             QRect(6 + 3 * (w + 3), 18, w, 24));
+    for (QPushButton* b : {cmdTapeBack_, cmdTapeNext_, cmdTapeStop_, cmdTapeSet_})
+        b->setEnabled(false);
 
-    Check4 = makeSwitch(QStringLiteral(">>"), QStringLiteral("Check4"), this,
-                        QRect(kRightColumn + kRightWidth + 3, 6, 19, 165));
-    Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
-    Check4->setAccessibleName(QStringLiteral("整理券プレビュー"));
+    Check4_ = makeSwitch(QStringLiteral(">>"), QStringLiteral("Check4"), this,
+                         QRect(kRightColumn + kRightWidth + 3, 6, 19, 165));
+    Check4_->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    Check4_->setAccessibleName(QStringLiteral("整理券プレビュー"));
 }
 
 void frmCtl::buildPreviewArea() {
-    Label4 = makeLabel(QStringLiteral("整理券プレビュー"), this, QRect(kPreviewX, 6, 220, 16));
-    Label4->setObjectName(QStringLiteral("Label4"));
-    picSeirikenPrev = new PreviewBox(this);
-    picSeirikenPrev->setGeometry(QRect(QPoint(kPreviewX, 24), twips::sizeToPixels(3300, 1395)));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(kPreviewX, 122, 220, 22);
-    Combo1->setFont(consoleFont(9));
-    Combo1->setAccessibleName(QStringLiteral("社名"));
+    Label4_ = makeLabel(QStringLiteral("整理券プレビュー"), this, QRect(kPreviewX, 6, 220, 16));
+    Label4_->setObjectName(QStringLiteral("Label4"));
+    picSeirikenPrev_ = new PreviewBox(this);
+    picSeirikenPrev_->setGeometry(QRect(QPoint(kPreviewX, 24), twips::sizeToPixels(3300, 1395)));
+    Combo1_ = new QComboBox(this);
+    Combo1_->setObjectName(QStringLiteral("Combo1"));
+    Combo1_->setGeometry(kPreviewX, 122, 220, 22);
+    Combo1_->setFont(consoleFont(9));
+    Combo1_->setAccessibleName(QStringLiteral("社名"));
 }

@@ -3,17 +3,19 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "route/ticket_canvas.h"
+
 // The ticket preview picSeirikenPrev: a white picture box whose picture persists between paints;
 // the ticket plug-in draws into that picture.
-class PreviewBox : public QWidget {
+class PreviewBox : public QWidget, public TicketCanvas {
     Q_OBJECT
 public:
     explicit PreviewBox(QWidget* parent = nullptr);
 
     // The persistent picture, the size of the box.
-    QPixmap& picture() { return picture_; }
-    // Clears the picture to white.
-    void clear();
+    QPixmap& picture() override { return picture_; }
+    void clear() override;
+    void redraw() override { repaint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

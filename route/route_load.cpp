@@ -10,7 +10,7 @@ QString withFolderSeparator(const QString& folder) {
     return folder + u'/';
 }
 
-std::int32_t numericValue(const QString& text) {
+std::int32_t leadingNumber(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace()) ++i;
     std::int64_t value = 0;
@@ -20,13 +20,13 @@ std::int32_t numericValue(const QString& text) {
 }
 
 std::int16_t startSectionFrom(const QString& sectionText) {
-    const std::int32_t v = numericValue(sectionText);
+    const std::int32_t v = leadingNumber(sectionText);
     if (v == 0) return 1;
     return static_cast<std::int16_t>(std::min(v, 300));
 }
 
 QString routeFileNumber(const QString& routeText) {
-    return QString::number(numericValue(routeText));
+    return QString::number(leadingNumber(routeText));
 }
 
 RouteFileBytes readRouteFileBytes(const QString& path) {

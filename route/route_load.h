@@ -24,7 +24,7 @@ struct RouteState {
 QString withFolderSeparator(const QString& folder);
 
 // The numeric value of a typed number: leading blanks skipped, then digits; empty text gives 0.
-std::int32_t numericValue(const QString& text);
+std::int32_t leadingNumber(const QString& text);
 
 // The starting section of a typed section text: 0 (or nothing) becomes 1, 301 or more 300.
 std::int16_t startSectionFrom(const QString& sectionText);

@@ -118,7 +118,7 @@ TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
         QTest::mouseClick(console.CommandButton1(key), Qt::LeftButton, {}, QPoint(15, 13));
     EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
     EXPECT_EQ(console.Label2(2)->text(), QStringLiteral("3"));
-    EXPECT_EQ(console.KeyEntryTarget, 0);
+    EXPECT_EQ(console.KeyEntryTarget(), 0);
     ASSERT_EQ(sounds.size(), 5u);
     for (const PlayedSound& s : sounds)
         EXPECT_EQ(s, (PlayedSound{QStringLiteral("/s/key.wav"), QStringLiteral("S1"), false}));
@@ -157,11 +157,11 @@ TEST_F(Console, DoubleClickSendsTheVisibleFrameBack) {
     EXPECT_TRUE(console.Frame1(1)->isVisible());
     EXPECT_FALSE(console.Frame1(0)->isVisible());
     QTest::mouseDClick(console.Frame1(1), Qt::LeftButton, {}, QPoint(130, 160));
-    EXPECT_EQ(console.BackFrameIndex, 1);
+    EXPECT_EQ(console.BackFrameIndex(), 1);
     EXPECT_TRUE(console.Frame1(0)->isVisible());
     EXPECT_FALSE(console.Frame1(1)->isVisible());
     QTest::mouseDClick(console.Frame1(0), Qt::LeftButton, {}, QPoint(130, 8));
-    EXPECT_EQ(console.BackFrameIndex, 0);
+    EXPECT_EQ(console.BackFrameIndex(), 0);
     EXPECT_TRUE(console.Frame1(1)->isVisible());
 }
 
@@ -242,25 +242,29 @@ TEST_F(Console, ClearBlanksThePanelAndRestoreBringsTheStopBack) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));
     load(QStringLiteral("12"), QStringLiteral("3"));
     log.clear();
-    console.Check1->setChecked(true);
+    recorder.window.clear();
+    console.Check1()->setChecked(true);
     std::vector<QString> cleared = {QStringLiteral("name ")};
     for (int i = 1; i <= 23; ++i) cleared.push_back(QStringLiteral("blank %1").arg(i));
     EXPECT_EQ(log, cleared);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{console.Frame1(0), console.Frame1(1), console.Command2(0),
-                                         console.Command2(1), console.grpKv_Tape, console.Frame6})
+    EXPECT_EQ(recorder.window, std::vector<QString>{QStringLiteral("clock off")});
+    for (QWidget* w : std::initializer_list<QWidget*>{console.Frame1(0), console.Frame1(1),
+                                                      console.Command2(0), console.Command2(1),
+                                                      console.grpKv_Tape(), console.Frame6()})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(console.Check1->isEnabled());
+    EXPECT_TRUE(console.Check1()->isEnabled());
     EXPECT_EQ(panel.TimeDegit(0)->Value().toString(), QString());
 
     log.clear();
-    console.Check1->setChecked(false);
+    recorder.window.clear();
+    console.Check1()->setChecked(false);
+    EXPECT_EQ(recorder.window, std::vector<QString>{QStringLiteral("clock on")});
     // Only cells from the starting section on are written again; 1 and 2 stay blank.
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), QStringLiteral("cell 3 = 60"));
     EXPECT_EQ(log.back(), QStringLiteral("name 停留所3"));
     EXPECT_TRUE(console.Command2(1)->isEnabled());
-    EXPECT_TRUE(console.grpKv_Tape->isEnabled());  // speech is available here
+    EXPECT_TRUE(console.grpKv_Tape()->isEnabled());  // speech is available here
     EXPECT_FALSE(panel.Timer1()->isActive());
 }
 
@@ -298,6 +302,7 @@ TEST_F(Console, SettingsDisableBothWindowsAndRedrawTheName) {
     log.clear();
     console.Command4_Click();
     EXPECT_TRUE(bothDisabled);
+    EXPECT_EQ(recorder.window.back(), QStringLiteral("enabled 1"));
     EXPECT_TRUE(console.isEnabled());
     EXPECT_TRUE(panel.isEnabled());
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("options"), QStringLiteral("name "),
@@ -325,8 +330,8 @@ TEST_F(Console, StateGoesToTheSettingsAndComesBack) {
     EXPECT_TRUE(console.Frame1(0)->isVisibleTo(&console));
     EXPECT_FALSE(console.Frame1(1)->isVisibleTo(&console));
     EXPECT_EQ(console.width(), 600);  // the preview is open
-    EXPECT_EQ(console.Check4->text(), QStringLiteral("<<"));
-    EXPECT_TRUE(console.Check2->isChecked());
+    EXPECT_EQ(console.Check4()->text(), QStringLiteral("<<"));
+    EXPECT_TRUE(console.Check2()->isChecked());
     ControlPanelRecord back;
     console.GetCtrlDataInfo(back);
     EXPECT_EQ(back, saved);
@@ -369,7 +374,7 @@ TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
     QAccessibleInterface* clear = find(QStringLiteral("表示消去"), QAccessible::CheckBox);
     ASSERT_NE(clear, nullptr);
     press(clear);
-    EXPECT_TRUE(console.Check1->isChecked());
+    EXPECT_TRUE(console.Check1()->isChecked());
     for (auto [name, role] : {std::pair{"深夜料金", QAccessible::CheckBox},
                               {"設定...", QAccessible::Button},
                               {"ﾊﾞｰｼﾞｮﾝ", QAccessible::Button},

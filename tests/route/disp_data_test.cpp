@@ -59,7 +59,7 @@ protected:
     FakePanel panel;
     OptionsStore options;
     std::vector<QString> log;
-    RecordingWriter writer{panel, log};
+    RecordingPanel writer{panel, log};
     PreviewBox preview;
     RouteState route;
     QString routeSetDate = QStringLiteral("02-28-2026");

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -12,9 +13,9 @@
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
 #include "options/options_store.h"
+#include "panel/panel.h"
 #include "panel/panel_window.h"
 #include "route/frm_ctl.h"
-#include "route/panel_writer.h"
 #include "route/route_file.h"
 #include "tests/support/fakes.h"
 
@@ -24,7 +25,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 class FakePanel : public QWidget, public PanelWindow {
 public:
     FakePanel() {
-        for (int i = 0; i <= kFareCellCount; ++i) cells[i] = new Kv_Degit(this);
+        for (int i = 0; i <= kFareCellCount; ++i) {
+            cells[i] = new Kv_Degit(this);
+            labels[i] = new QLabel(this);
+        }
         cells[0]->hide();
         for (auto*& c : clock) {
             c = new Kv_Degit(this);
@@ -36,7 +40,7 @@ public:
     QWidget* window() override { return this; }
     Kv_Degit* Degit(int index) override { return cells[index]; }
     Kv_Degit* TimeDegit(int index) override { return clock[index]; }
-    QLabel* lblSeiriNum(int) override { return nullptr; }
+    QLabel* lblSeiriNum(int index) override { return labels[index]; }
     ChimeiCtl_DX* ChimeiCtl() override { return display; }
     QTimer* Timer1() override { return timer; }
     QPixmap& imgRes(int index) override { return pictures[index]; }
@@ -44,36 +48,70 @@ public:
     QPixmap picture() const override { return {}; }
 
     std::array<Kv_Degit*, 24> cells{};
+    std::array<QLabel*, 24> labels{};
     std::array<Kv_Degit*, 2> clock{};
     ChimeiCtl_DX* display = nullptr;
     QTimer* timer = nullptr;
     std::array<QPixmap, 3> pictures;
 };
 
-// Writes onto the panel as usual and notes every write, in order: "cell 3 = 420",
-// "lamp 1", "blank 1", "mode 0", "name 駅前", and "sleep 3000" from the waits.
-class RecordingWriter : public PanelWriter {
+// Writes onto a panel as usual and notes every write, in order. What a stop puts on the panel
+// goes to the shared log, beside the sounds and waits: "cell 3 = 420", "lamp 1", "blank 1",
+// "mode 0", "name 駅前" (and "sleep 3000" from the waits). What concerns the window as a whole
+// goes to `window`: "scroll 5 1500", "clock on", "enabled 0", "caption ...".
+class RecordingPanel : public Panel {
 public:
-    RecordingWriter(PanelWindow& panel, std::vector<QString>& log)
-        : PanelWriter(panel), log_(log) {}
+    RecordingPanel(PanelWindow& panel, std::vector<QString>& log) : panel_(panel), log_(log) {}
+    std::vector<QString> window;
     void setCellValue(int cell, const QVariant& value) override {
-        log_.push_back(QStringLiteral("cell %1 = %2").arg(cell).arg(value.toString()));
-        PanelWriter::setCellValue(cell, value);
+        note(QStringLiteral("cell %1 = %2").arg(cell).arg(value.toString()));
+        panel_.setCellValue(cell, value);
     }
     void resetCell(int cell, bool lit) override {
-        log_.push_back(QStringLiteral("%1 %2").arg(lit ? "lamp" : "blank").arg(cell));
-        PanelWriter::resetCell(cell, lit);
+        note(QStringLiteral("%1 %2").arg(lit ? "lamp" : "blank").arg(cell));
+        panel_.resetCell(cell, lit);
     }
+    std::int16_t tsugiwaMode() const override { return panel_.tsugiwaMode(); }
     void setTsugiwaMode(std::int16_t mode) override {
-        log_.push_back(QStringLiteral("mode %1").arg(mode));
-        PanelWriter::setTsugiwaMode(mode);
+        note(QStringLiteral("mode %1").arg(mode));
+        panel_.setTsugiwaMode(mode);
     }
     void setChimei(const QString& text) override {
-        log_.push_back(QStringLiteral("name ") + text);
-        PanelWriter::setChimei(text);
+        note(QStringLiteral("name ") + text);
+        panel_.setChimei(text);
+    }
+    void setScroll(std::int16_t speed, std::int32_t pause) override {
+        window.push_back(QStringLiteral("scroll %1 %2").arg(speed).arg(pause));
+        panel_.setScroll(speed, pause);
+    }
+    void setClockRunning(bool running) override {
+        window.push_back(running ? QStringLiteral("clock on") : QStringLiteral("clock off"));
+        panel_.setClockRunning(running);
+    }
+    void setLabelsVisible(bool visible) override {
+        window.push_back(QStringLiteral("labels %1").arg(visible));
+        panel_.setLabelsVisible(visible);
+    }
+    void setLabelColour(std::int32_t bgr) override {
+        window.push_back(QStringLiteral("label colour %1").arg(bgr, 6, 16, QLatin1Char('0')));
+        panel_.setLabelColour(bgr);
+    }
+    void setPicture(const QPixmap& picture) override {
+        window.push_back(QStringLiteral("picture"));
+        panel_.setPicture(picture);
+    }
+    void setEnabled(bool enabled) override {
+        window.push_back(QStringLiteral("enabled %1").arg(enabled));
+        panel_.setEnabled(enabled);
+    }
+    void setCaption(const QString& caption) override {
+        window.push_back(QStringLiteral("caption ") + caption);
+        panel_.setCaption(caption);
     }
 
 private:
+    void note(const QString& what) { log_.push_back(what); }
+    PanelWindow& panel_;
     std::vector<QString>& log_;
 };
 
@@ -130,7 +168,6 @@ protected:
         console.services.currentStepFlag = [this] { return stepFlag; };
         console.services.tapeNext = [this] { log.push_back(QStringLiteral("tape next")); };
         console.services.tapeBack = [this] { log.push_back(QStringLiteral("tape back")); };
-        console.setPanelWriter(std::make_unique<RecordingWriter>(panel, log));
         console.Load();
     }
 
@@ -170,7 +207,8 @@ protected:
     LoggingWaits waitsLog{log};
     FakePanel panel;
     OptionsStore options;
-    frmCtl console{panel, options};
+    RecordingPanel recorder{panel, log};
+    frmCtl console{recorder, options};
     std::vector<PlayedSound> sounds;
     std::vector<QString> tapeLoads;
     std::int16_t stepFlag = 0;

@@ -138,19 +138,19 @@ TEST_F(RouteLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
     expected.push_back(QStringLiteral("name 停留所2"));
     EXPECT_EQ(log, expected);
     EXPECT_EQ(cell(1), 0);
-    EXPECT_TRUE(console.Check1->isEnabled());
-    EXPECT_EQ(console.RouteSetDate, QStringLiteral("03-05-2026"));
+    EXPECT_TRUE(console.Check1()->isEnabled());
+    EXPECT_EQ(console.RouteSetDate(), QStringLiteral("03-05-2026"));
 }
 
 TEST_F(RouteLoad, TheAnnouncementsLoadFromTheirFolderByRouteNumber) {
     options.setText(opt("Text2(1)"), QStringLiteral("/ann"));
     load(QStringLiteral("0012"), QStringLiteral("1"));
     EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("/ann/|12")});
-    EXPECT_TRUE(console.cmdTapeNext->isEnabled());
+    EXPECT_TRUE(console.cmdTapeNext()->isEnabled());
     // A tape that fails to load disables its frame; the route load goes on regardless.
     console.services.loadTape = [](const QString&, const QString&) { return false; };
     load(QStringLiteral("12"), QStringLiteral("1"));
-    EXPECT_FALSE(console.grpKv_Tape->isEnabled());
+    EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
 }
 
 // Every way a file can be refused leaves the previous route on the panel and in the table.
@@ -226,7 +226,7 @@ TEST_F(RouteLoad, AFareBeyondSixteenBitsAtNightEndsTheLoadAfterTheCellsWrittenSo
     std::vector<StopRecord> stops = sampleRoute(3);
     stops[0].values[4] = 16384;  // fare under ticket number 5
     writeRoute(QStringLiteral("12"), stops);
-    console.Check2->setChecked(true);
+    console.Check2()->setChecked(true);
     load(QStringLiteral("12"), QStringLiteral("1"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("深夜料金の計算でオーバーフローしました。"));
@@ -248,7 +248,7 @@ TEST_F(RouteLoad, AFailedRefreshDuringAStepIsShownAndTheProgramGoesOn) {
     writeRoute(QStringLiteral("12"), stops);
     load(QStringLiteral("12"), QStringLiteral("1"));
     ASSERT_TRUE(boxes.shown.empty());
-    console.Check2->setChecked(true);  // late-night fares from the next step on
+    console.Check2()->setChecked(true);  // late-night fares from the next step on
     const int fifthBefore = cell(5);
     console.Command2_Click(1);
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -1,0 +1,73 @@
+#include "route/route_session.h"
+
+#include "panel/panel.h"
+#include "route/disp_data.h"
+
+RouteSession::RouteSession(const OptionsStore& options, Panel& panel)
+    : options_(options), panel_(panel) {}
+
+void RouteSession::enter(const QString& routeText, const QString& sectionText) {
+    route_.RouteText = routeText;
+    route_.StartSection = startSectionFrom(sectionText);
+}
+
+QString RouteSession::routeNumber() const { return routeFileNumber(route_.RouteText); }
+
+RouteError RouteSession::loadFile(const QString& fareFolder) {
+    const RouteFileBytes file =
+        readRouteFileBytes(fareFolder + routeNumber() + QStringLiteral(".hy3"));
+    if (file.error != RouteError::None) return file.error;
+    return load(readRouteFile(file.bytes));
+}
+
+RouteError RouteSession::load(const RouteFileContents& contents) {
+    if (!contents.count) return contents.error;
+    // The count is taken before it is checked; the table and the position change only once the
+    // whole file has been read, so a refused file leaves the previous route as it was.
+    route_.position.StopCount = *contents.count;
+    const int n = *contents.count;
+    if (n == 0) return RouteError::NoStops;
+    if (n == INT16_MIN) return RouteError::CountOverflow;
+    if (n - 1 < route_.StartSection) return RouteError::SectionTooLarge;
+    if (contents.error != RouteError::None) return contents.error;
+
+    route_.position.CurrentIndex = static_cast<std::int16_t>(route_.StartSection - 1);
+    route_.table.ClearStopTable();
+    route_.heldCount = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (RouteError e =
+                route_.table.storeRecord(k, contents.records[static_cast<std::size_t>(k - 1)]);
+            e != RouteError::None)
+            return e;
+        route_.heldCount = k;
+    }
+    return RouteError::None;
+}
+
+void RouteSession::beginSelection() {
+    savedTsugiwaMode_ = panel_.tsugiwaMode();
+    panel_.setTsugiwaMode(0);
+    panel_.setChimei(QStringLiteral("系統選別中"));
+    panel_.setTsugiwaMode(savedTsugiwaMode_);
+    for (int i = 1; i <= kFareCellCount; ++i) panel_.resetCell(i, true);
+}
+
+void RouteSession::endSelection(const QDateTime& now) {
+    for (int i = 1; i <= kFareCellCount; ++i)
+        panel_.setCellValue(i, QVariant::fromValue<qint16>(0));
+    routeSetDate_ = routeSetDateText(options_, now);
+    panel_.setTsugiwaMode(savedTsugiwaMode_);
+}
+
+bool RouteSession::step(int direction) {
+    const int target = dataStepTarget(route_, direction);
+    if (target < 0) return false;
+    route_.position.CurrentIndex = static_cast<std::int16_t>(target);
+    return true;
+}
+
+RouteError RouteSession::DispData(int n, const Console& console) {
+    const RefreshInputs in{route_, routeSetDate_, options_, console.lateNight,
+                           console.companyIndex};
+    return ::DispData(n, in, panel_, console.ticket);
+}
