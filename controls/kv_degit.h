@@ -63,7 +63,6 @@ public:
     void setUserSet(bool v);
     std::int32_t BackColor() const { return look_.backColor; }
     void setBackColor(std::int32_t bgr);
-    WId hwnd() { return winId(); }
 
     // The text of the last redraw, as drawn over the unlit "8"s; empty when cleared.
     QString drawnText() const { return drawn_.value_or(QString()); }
