@@ -27,7 +27,7 @@ void ChimeiCtl_DX::DrawTsugiwa() {
         tsugiwaColor_);
     // The small "は" is printed at 12 points and sits low in its cell.
     const bool small = tsugiwaMode_ == 1;
-    drawMask(54, 0,
+    drawMask(kDotCellWidth, 0,
              glyphCache().mask({QStringLiteral("は"), faces.wa, tsugiwaBold_,
                                 small ? kSmallDotFontPixels : kDotFontPixels, small ? 4 : 0}),
              tsugiwaColor_);

@@ -27,7 +27,7 @@ public:
     explicit Viewport(DotNameDisplay* display) : QWidget(display), display_(display) {
         setObjectName(QStringLiteral("Picture2"));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(0, 0, kLineWidth, kViewportHeight);
+        setGeometry(0, 0, kDotLineWidth, kViewportHeight);
     }
 
 protected:
@@ -44,7 +44,7 @@ private:
 DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     : QWidget(parent), motion_(rules) {
     viewport_ = new Viewport(this);
-    clearStrip(kLineWidth);
+    clearStrip(kDotLineWidth);
     scrollTimer_.setSingleShot(true);
     scrollTimer_.setTimerType(Qt::PreciseTimer);
     connect(&scrollTimer_, &QTimer::timeout, this, &DotNameDisplay::onScrollTimer);
@@ -89,7 +89,7 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     const int n = resourceLibrary().LenB_ASCII(bytes);
     const StopNameLayout layout = layoutStopName(n, prefixShown());
     stopScrolling();
-    stripX_ = layout.startsRight ? kLineWidth : 0;
+    stripX_ = layout.startsRight ? kDotLineWidth : 0;
     // Cleared once, at the width the name needs.
     clearStrip(layout.stripWidth);
     if (prefixShown()) drawPrefix();
@@ -200,7 +200,7 @@ void DotNameDisplay::setFontBold(bool v) {
 void DotNameDisplay::startScroll(int stripWidth) {
     viewport_->update();
     if (speed_ == 0) setSpeed(1);
-    motion_.start(kLineWidth, stripWidth);
+    motion_.start(kDotLineWidth, stripWidth);
     moveStrip(motion_.stripX());
     scrolling_ = true;
     sinceFrame_.start();

@@ -10,6 +10,7 @@
 #include "controls/glyph_mask.h"
 #include "controls/property_bag.h"
 #include "controls/scroll_motion.h"
+#include "controls/stop_name_layout.h"
 
 // The dot-matrix stop-name line of the unit: eight cells of 18 x 18 dots on a 432-pixel line, names
 // that do not fit running from right to left. The viewport (the visible window) shows the strip,
@@ -18,8 +19,6 @@
 class DotNameDisplay : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLineWidth = 432;  // the viewport's width: eight cells of 54 pixels
-
     // Loads the persisted properties as stored (no corrections); nothing is drawn until SetChimei.
     virtual void ReadProperties(const PropertyBag& bag);
     // Writes the persisted properties that differ from their defaults.
