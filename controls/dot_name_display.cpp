@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/stop_name_layout.h"
+#include "controls/property_table.h"
 #include "platform/colour.h"
 #include "platform/cp932.h"
 #include "platform/waits.h"
@@ -41,8 +41,23 @@ private:
     DotNameDisplay* display_;
 };
 
+const auto& DotNameDisplay::persistedProperties() {
+    static const PropertyTable table{
+        persisted("BackColor", &DotNameDisplay::backColor_, 0x808080),
+        persisted("ForeColor", &DotNameDisplay::foreColor_, 0x00BEFF),
+        persisted("Speed", &DotNameDisplay::speed_, 5),
+        persisted("ScrollStartWait", &DotNameDisplay::scrollStartWait_, 1500),
+        persisted("Mode", &DotNameDisplay::mode_, 0),
+        persisted("Appearance", &DotNameDisplay::appearance_, 1),
+        persisted("FontMode", &DotNameDisplay::fontMode_, 0),
+        persisted("FontBold", &DotNameDisplay::fontBold_, false),
+    };
+    return table;
+}
+
 DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     : QWidget(parent), motion_(rules) {
+    persistedProperties().setDefaults(*this);
     viewport_ = new Viewport(this);
     clearStrip(kDotLineWidth);
     scrollTimer_.setSingleShot(true);
@@ -51,26 +66,12 @@ DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
 }
 
 void DotNameDisplay::ReadProperties(const PropertyBag& bag) {
-    backColor_ = bag.read(QStringLiteral("BackColor"), 0x808080).toInt();
-    foreColor_ = bag.read(QStringLiteral("ForeColor"), 0x00BEFF).toInt();
-    speed_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Speed"), 5).toInt());
-    scrollStartWait_ = bag.read(QStringLiteral("ScrollStartWait"), 1500).toInt();
-    mode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Mode"), 0).toInt());
-    appearance_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Appearance"), 1).toInt());
-    fontMode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("FontMode"), 0).toInt());
-    fontBold_ = bag.read(QStringLiteral("FontBold"), false).toBool();
+    persistedProperties().read(*this, bag);
     clearStrip(strip_.width());
 }
 
 void DotNameDisplay::WriteProperties(PropertyBag& bag) const {
-    bag.write(QStringLiteral("BackColor"), backColor_, 0x808080);
-    bag.write(QStringLiteral("ForeColor"), foreColor_, 0x00BEFF);
-    bag.write(QStringLiteral("Speed"), int(speed_), 5);
-    bag.write(QStringLiteral("ScrollStartWait"), scrollStartWait_, 1500);
-    bag.write(QStringLiteral("Mode"), int(mode_), 0);
-    bag.write(QStringLiteral("Appearance"), int(appearance_), 1);
-    bag.write(QStringLiteral("FontMode"), int(fontMode_), 0);
-    bag.write(QStringLiteral("FontBold"), fontBold_, false);
+    persistedProperties().write(*this, bag);
 }
 
 void DotNameDisplay::SetChimei(const QString& strText) {

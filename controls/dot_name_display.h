@@ -91,6 +91,8 @@ private:
     void scheduleFrame();
     int frameMs() const;
     void onScrollTimer();
+    // The persisted properties: name as stored, member and default.
+    static const auto& persistedProperties();
 
     Viewport* viewport_ = nullptr;
     QImage strip_;
@@ -98,11 +100,14 @@ private:
     QString text_;
     std::uint64_t generation_ = 0;  // counts SetChimei calls, so a newer name is never overwritten
 
-    std::int32_t backColor_ = 0x808080, foreColor_ = 0x00BEFF;
-    std::int16_t speed_ = 5;
-    std::int32_t scrollStartWait_ = 1500;
-    std::int16_t mode_ = 0, appearance_ = 1, fontMode_ = 0;
-    bool fontBold_ = false, stopScroll_ = false;
+    // Persisted; the constructor gives them their defaults from persistedProperties().
+    std::int32_t backColor_, foreColor_;
+    std::int16_t speed_;
+    std::int32_t scrollStartWait_;
+    std::int16_t mode_, appearance_, fontMode_;
+    bool fontBold_;
+
+    bool stopScroll_ = false;
 
     ScrollMotion motion_;
     bool scrolling_ = false;
