@@ -8,6 +8,6 @@ class ChimeiCtl_D : public DotNameDisplay {
     Q_OBJECT
 public:
     explicit ChimeiCtl_D(QWidget* parent = nullptr)
-        : DotNameDisplay(ScrollRules{.wholePixelsAndFraction = false, .runOut = kLineWidth},
+        : DotNameDisplay(ScrollRules{.wholePixelsAndFraction = false, .runOut = kDotLineWidth},
                          parent) {}
 };

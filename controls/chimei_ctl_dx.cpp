@@ -1,22 +1,29 @@
 #include "controls/chimei_ctl_dx.h"
 
-ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent) : DotNameDisplay(ScrollRules{}, parent) {}
+#include "controls/property_table.h"
+
+const auto& ChimeiCtl_DX::persistedProperties() {
+    static const PropertyTable table{
+        persisted("TsugiwaMode", &ChimeiCtl_DX::tsugiwaMode_, 0),
+        persisted("TsugiwaColor", &ChimeiCtl_DX::tsugiwaColor_, 0x79B9FF),
+        persisted("TsugiwaFontMode", &ChimeiCtl_DX::tsugiwaFontMode_, 0),
+        persisted("TsugiwaBold", &ChimeiCtl_DX::tsugiwaBold_, false),
+    };
+    return table;
+}
+
+ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent) : DotNameDisplay(ScrollRules{}, parent) {
+    persistedProperties().setDefaults(*this);
+}
 
 void ChimeiCtl_DX::ReadProperties(const PropertyBag& bag) {
     DotNameDisplay::ReadProperties(bag);
-    tsugiwaMode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("TsugiwaMode"), 0).toInt());
-    tsugiwaColor_ = bag.read(QStringLiteral("TsugiwaColor"), 0x79B9FF).toInt();
-    tsugiwaFontMode_ =
-        static_cast<std::int16_t>(bag.read(QStringLiteral("TsugiwaFontMode"), 0).toInt());
-    tsugiwaBold_ = bag.read(QStringLiteral("TsugiwaBold"), false).toBool();
+    persistedProperties().read(*this, bag);
 }
 
 void ChimeiCtl_DX::WriteProperties(PropertyBag& bag) const {
     DotNameDisplay::WriteProperties(bag);
-    bag.write(QStringLiteral("TsugiwaMode"), int(tsugiwaMode_), 0);
-    bag.write(QStringLiteral("TsugiwaColor"), tsugiwaColor_, 0x79B9FF);
-    bag.write(QStringLiteral("TsugiwaFontMode"), int(tsugiwaFontMode_), 0);
-    bag.write(QStringLiteral("TsugiwaBold"), tsugiwaBold_, false);
+    persistedProperties().write(*this, bag);
 }
 
 void ChimeiCtl_DX::DrawTsugiwa() {
@@ -27,7 +34,7 @@ void ChimeiCtl_DX::DrawTsugiwa() {
         tsugiwaColor_);
     // The small "は" is printed at 12 points and sits low in its cell.
     const bool small = tsugiwaMode_ == 1;
-    drawMask(54, 0,
+    drawMask(kDotCellWidth, 0,
              glyphCache().mask({QStringLiteral("は"), faces.wa, tsugiwaBold_,
                                 small ? kSmallDotFontPixels : kDotFontPixels, small ? 4 : 0}),
              tsugiwaColor_);

@@ -33,8 +33,12 @@ protected:
     void drawPrefix() override { DrawTsugiwa(); }
 
 private:
-    std::int16_t tsugiwaMode_ = 0;
-    std::int32_t tsugiwaColor_ = 0x79B9FF;
-    std::int16_t tsugiwaFontMode_ = 0;
-    bool tsugiwaBold_ = false;
+    // The persisted properties of the prefix, after those of the line.
+    static const auto& persistedProperties();
+
+    // Persisted; the constructor gives them their defaults from persistedProperties().
+    std::int16_t tsugiwaMode_;
+    std::int32_t tsugiwaColor_;
+    std::int16_t tsugiwaFontMode_;
+    bool tsugiwaBold_;
 };

@@ -19,22 +19,23 @@ int glyphIndex(QChar c) {
     return u == u'-' ? 10 : -1;
 }
 
-struct GlyphKey {
+// One cached set of segment glyphs: face, size class, weight, device-pixel ratio and colour.
+struct SegmentGlyphKey {
     DigitFace face;
     int degitSize;
     bool bold;
     int dprPercent;
     std::int32_t bgr;
-    bool operator==(const GlyphKey&) const = default;
+    bool operator==(const SegmentGlyphKey&) const = default;
 };
 
-size_t qHash(const GlyphKey& k, size_t seed = 0) {
+size_t qHash(const SegmentGlyphKey& k, size_t seed = 0) {
     return qHashMulti(seed, int(k.face), k.degitSize, k.bold, k.dprPercent, k.bgr);
 }
 
 using GlyphSet = std::array<QImage, kGlyphCount>;
 
-GlyphSet renderGlyphs(const GlyphKey& key, qreal dpr) {
+GlyphSet renderGlyphs(const SegmentGlyphKey& key, qreal dpr) {
     const DigitSizeClass size = digitSizeClass(key.degitSize);
     const QSizeF box(size.widthPerDigit, size.cellHeight + 1);
     const QSize pixels(int(std::ceil(box.width() * dpr)), int(std::ceil(box.height() * dpr)));
@@ -66,9 +67,9 @@ const QImage& digitGlyph(DigitFace face, int degitSize, bool bold, qreal dpr, st
     const int index = glyphIndex(c);
     if (index < 0) return none;
     // Colours and sizes change rarely; a handful of sets covers a whole panel.
-    static QHash<GlyphKey, GlyphSet> cache;
-    const GlyphKey key{face, normalisedDegitSize(degitSize), bold, int(std::lround(dpr * 100)),
-                       bgr & 0xFFFFFF};
+    static QHash<SegmentGlyphKey, GlyphSet> cache;
+    const SegmentGlyphKey key{face, normalisedDegitSize(degitSize), bold,
+                              int(std::lround(dpr * 100)), bgr & 0xFFFFFF};
     auto it = cache.constFind(key);
     if (it == cache.constEnd()) {
         if (cache.size() >= 64) cache.clear();

@@ -69,7 +69,7 @@ QString zeroFilled(const QVariant& v, double number, int digits) {
 
 }  // namespace
 
-std::optional<double> numericValue(const QVariant& value) {
+std::optional<double> numberFromCellValue(const QVariant& value) {
     if (isIntegerType(value) || isFloatType(value)) {
         const double d = value.toDouble();
         return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
@@ -84,7 +84,7 @@ std::optional<double> numericValue(const QVariant& value) {
 
 QString formatDigitText(const QVariant& value, int zeroMode, int fillZero, int shift, int keta) {
     const int positions = normalisedKeta(keta);
-    const std::optional<double> number = numericValue(value);
+    const std::optional<double> number = numberFromCellValue(value);
     const bool blank = isBlank(value);
     // An empty value counts as zero as well as blank; the empty text is blank but never a number.
     const bool zero = !value.isValid() || value.isNull() || (number && *number == 0);
@@ -114,7 +114,7 @@ QString formatDigitText(const QVariant& value, int zeroMode, int fillZero, int s
     }
 
     QString text;
-    const std::optional<double> filledNumber = numericValue(v);
+    const std::optional<double> filledNumber = numberFromCellValue(v);
     if (filledNumber && fillZero > 0) {
         // Only the last positions are drawn, so more zeros than positions change nothing.
         text = zeroFilled(v, *filledNumber, std::min(fillZero, positions + 1));

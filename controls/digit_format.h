@@ -4,9 +4,9 @@
 #include <QVariant>
 #include <optional>
 
-// A host's value as a number: a number, or a text that reads as one (surrounding blanks allowed).
-// Empty values, other texts and non-finite numbers are not numbers.
-std::optional<double> numericValue(const QVariant& value);
+// A cell's value read as a number: a number, or a text that reads as one (surrounding blanks
+// allowed). Empty values, other texts and non-finite numbers are not numbers.
+std::optional<double> numberFromCellValue(const QVariant& value);
 
 // The text a digit cell draws for a value: zero handling by zeroMode, zero filling to fillZero
 // digits, shift blanks at the right, then the last keta characters. Blanks and characters the

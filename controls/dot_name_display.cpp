@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/stop_name_layout.h"
+#include "controls/property_table.h"
 #include "platform/colour.h"
 #include "platform/cp932.h"
 #include "platform/waits.h"
@@ -27,7 +27,7 @@ public:
     explicit Viewport(DotNameDisplay* display) : QWidget(display), display_(display) {
         setObjectName(QStringLiteral("Picture2"));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(0, 0, kLineWidth, kViewportHeight);
+        setGeometry(0, 0, kDotLineWidth, kViewportHeight);
     }
 
 protected:
@@ -41,36 +41,37 @@ private:
     DotNameDisplay* display_;
 };
 
+const auto& DotNameDisplay::persistedProperties() {
+    static const PropertyTable table{
+        persisted("BackColor", &DotNameDisplay::backColor_, 0x808080),
+        persisted("ForeColor", &DotNameDisplay::foreColor_, 0x00BEFF),
+        persisted("Speed", &DotNameDisplay::speed_, 5),
+        persisted("ScrollStartWait", &DotNameDisplay::scrollStartWait_, 1500),
+        persisted("Mode", &DotNameDisplay::mode_, 0),
+        persisted("Appearance", &DotNameDisplay::appearance_, 1),
+        persisted("FontMode", &DotNameDisplay::fontMode_, 0),
+        persisted("FontBold", &DotNameDisplay::fontBold_, false),
+    };
+    return table;
+}
+
 DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     : QWidget(parent), motion_(rules) {
+    persistedProperties().setDefaults(*this);
     viewport_ = new Viewport(this);
-    clearStrip(kLineWidth);
+    clearStrip(kDotLineWidth);
     scrollTimer_.setSingleShot(true);
     scrollTimer_.setTimerType(Qt::PreciseTimer);
     connect(&scrollTimer_, &QTimer::timeout, this, &DotNameDisplay::onScrollTimer);
 }
 
 void DotNameDisplay::ReadProperties(const PropertyBag& bag) {
-    backColor_ = bag.read(QStringLiteral("BackColor"), 0x808080).toInt();
-    foreColor_ = bag.read(QStringLiteral("ForeColor"), 0x00BEFF).toInt();
-    speed_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Speed"), 5).toInt());
-    scrollStartWait_ = bag.read(QStringLiteral("ScrollStartWait"), 1500).toInt();
-    mode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Mode"), 0).toInt());
-    appearance_ = static_cast<std::int16_t>(bag.read(QStringLiteral("Appearance"), 1).toInt());
-    fontMode_ = static_cast<std::int16_t>(bag.read(QStringLiteral("FontMode"), 0).toInt());
-    fontBold_ = bag.read(QStringLiteral("FontBold"), false).toBool();
+    persistedProperties().read(*this, bag);
     clearStrip(strip_.width());
 }
 
 void DotNameDisplay::WriteProperties(PropertyBag& bag) const {
-    bag.write(QStringLiteral("BackColor"), backColor_, 0x808080);
-    bag.write(QStringLiteral("ForeColor"), foreColor_, 0x00BEFF);
-    bag.write(QStringLiteral("Speed"), int(speed_), 5);
-    bag.write(QStringLiteral("ScrollStartWait"), scrollStartWait_, 1500);
-    bag.write(QStringLiteral("Mode"), int(mode_), 0);
-    bag.write(QStringLiteral("Appearance"), int(appearance_), 1);
-    bag.write(QStringLiteral("FontMode"), int(fontMode_), 0);
-    bag.write(QStringLiteral("FontBold"), fontBold_, false);
+    persistedProperties().write(*this, bag);
 }
 
 void DotNameDisplay::SetChimei(const QString& strText) {
@@ -89,7 +90,7 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     const int n = resourceLibrary().LenB_ASCII(bytes);
     const StopNameLayout layout = layoutStopName(n, prefixShown());
     stopScrolling();
-    stripX_ = layout.startsRight ? kLineWidth : 0;
+    stripX_ = layout.startsRight ? kDotLineWidth : 0;
     // Cleared once, at the width the name needs.
     clearStrip(layout.stripWidth);
     if (prefixShown()) drawPrefix();
@@ -200,7 +201,7 @@ void DotNameDisplay::setFontBold(bool v) {
 void DotNameDisplay::startScroll(int stripWidth) {
     viewport_->update();
     if (speed_ == 0) setSpeed(1);
-    motion_.start(kLineWidth, stripWidth);
+    motion_.start(kDotLineWidth, stripWidth);
     moveStrip(motion_.stripX());
     scrolling_ = true;
     sinceFrame_.start();

@@ -10,6 +10,7 @@
 #include "controls/glyph_mask.h"
 #include "controls/property_bag.h"
 #include "controls/scroll_motion.h"
+#include "controls/stop_name_layout.h"
 
 // The dot-matrix stop-name line of the unit: eight cells of 18 x 18 dots on a 432-pixel line, names
 // that do not fit running from right to left. The viewport (the visible window) shows the strip,
@@ -18,8 +19,6 @@
 class DotNameDisplay : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLineWidth = 432;  // the viewport's width: eight cells of 54 pixels
-
     // Loads the persisted properties as stored (no corrections); nothing is drawn until SetChimei.
     virtual void ReadProperties(const PropertyBag& bag);
     // Writes the persisted properties that differ from their defaults.
@@ -92,6 +91,8 @@ private:
     void scheduleFrame();
     int frameMs() const;
     void onScrollTimer();
+    // The persisted properties: name as stored, member and default.
+    static const auto& persistedProperties();
 
     Viewport* viewport_ = nullptr;
     QImage strip_;
@@ -99,11 +100,14 @@ private:
     QString text_;
     std::uint64_t generation_ = 0;  // counts SetChimei calls, so a newer name is never overwritten
 
-    std::int32_t backColor_ = 0x808080, foreColor_ = 0x00BEFF;
-    std::int16_t speed_ = 5;
-    std::int32_t scrollStartWait_ = 1500;
-    std::int16_t mode_ = 0, appearance_ = 1, fontMode_ = 0;
-    bool fontBold_ = false, stopScroll_ = false;
+    // Persisted; the constructor gives them their defaults from persistedProperties().
+    std::int32_t backColor_, foreColor_;
+    std::int16_t speed_;
+    std::int32_t scrollStartWait_;
+    std::int16_t mode_, appearance_, fontMode_;
+    bool fontBold_;
+
+    bool stopScroll_ = false;
 
     ScrollMotion motion_;
     bool scrolling_ = false;

@@ -9,11 +9,11 @@ bool GlyphMask::empty() const {
     return std::all_of(rows.begin(), rows.end(), [](std::uint32_t r) { return r == 0; });
 }
 
-size_t qHash(const GlyphKey& key, size_t seed) {
+size_t qHash(const DotGlyphKey& key, size_t seed) {
     return qHashMulti(seed, key.text, static_cast<int>(key.face), key.bold, key.pixelSize, key.y);
 }
 
-GlyphMask rasterGlyph(const GlyphKey& key) {
+GlyphMask rasterGlyph(const DotGlyphKey& key) {
     constexpr int n = GlyphMask::kSize;
     GlyphMask mask;
     if (key.text.isEmpty()) return mask;
@@ -40,7 +40,7 @@ GlyphMask rasterGlyph(const GlyphKey& key) {
     return mask;
 }
 
-const GlyphMask& GlyphCache::mask(const GlyphKey& key) {
+const GlyphMask& GlyphCache::mask(const DotGlyphKey& key) {
     auto it = masks_.find(key);
     if (it == masks_.end()) {
         it = masks_.insert(key, rasterGlyph(key));

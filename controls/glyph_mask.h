@@ -18,29 +18,29 @@ struct GlyphMask {
 };
 
 // How a piece is printed into the glyph scratch.
-struct GlyphKey {
+struct DotGlyphKey {
     QString text;
     DotFace face = DotFace::Gothic;
     bool bold = false;
     int pixelSize = kDotFontPixels;
     int y = 0;  // print position: the top of the text line in the scratch
-    friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+    friend bool operator==(const DotGlyphKey&, const DotGlyphKey&) = default;
 };
-size_t qHash(const GlyphKey& key, size_t seed = 0);
+size_t qHash(const DotGlyphKey& key, size_t seed = 0);
 
 // Prints the text in black on white into an 18 x 18 scratch without smoothing; a dot is a pixel
 // that came out exactly black. Bold smears the regular glyph one pixel to the right.
-GlyphMask rasterGlyph(const GlyphKey& key);
+GlyphMask rasterGlyph(const DotGlyphKey& key);
 
 // Masks already printed, so that a name shown again or scrolling costs no printing.
 class GlyphCache {
 public:
-    const GlyphMask& mask(const GlyphKey& key);
+    const GlyphMask& mask(const DotGlyphKey& key);
     // How many masks were printed (not found in the cache) so far.
     int rasterCount() const { return rasterCount_; }
 
 private:
-    QHash<GlyphKey, GlyphMask> masks_;
+    QHash<DotGlyphKey, GlyphMask> masks_;
     int rasterCount_ = 0;
 };
 

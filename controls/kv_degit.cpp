@@ -5,6 +5,7 @@
 
 #include "controls/digit_format.h"
 #include "controls/digit_size_class.h"
+#include "controls/property_table.h"
 #include "reslib/resource_library.h"
 
 namespace {
@@ -12,51 +13,44 @@ namespace {
 // Design size of a new cell: four digits of size class 0.
 constexpr QSize kDesignSize(52, 20);
 
-const QVariant kDefaultValue = QVariant::fromValue<qint16>(0);
-
-std::int16_t int16(const QVariant& v) { return static_cast<std::int16_t>(v.toInt()); }
-std::int32_t int32(const QVariant& v) { return static_cast<std::int32_t>(v.toLongLong()); }
-
 }  // namespace
 
+const auto& Kv_Degit::persistedProperties() {
+    static const PropertyTable table{
+        persisted("BaseForeColor", &Kv_Degit::baseForeColor_, 0x969696),
+        persisted("DegitForeColor", &Kv_Degit::degitForeColor_, 0x72D2F8),
+        persisted("FillZero", &Kv_Degit::fillZero_, 0),
+        persisted("ZeroMode", &Kv_Degit::zeroMode_, 0),
+        persisted("Shift", &Kv_Degit::shift_, 0),
+        persisted("Keta", &Kv_Degit::keta_, 4),
+        persisted("DegitSize", &Kv_Degit::degitSize_, 0),
+        persisted("DegitStyle", &Kv_Degit::degitStyle_, 0),
+        persisted("Value", &Kv_Degit::value_, QVariant::fromValue<qint16>(0)),
+        persisted("UserSet", &Kv_Degit::userSet_, true),
+        persisted("BackColor", &Kv_Degit::backColor_, 0x808080),
+    };
+    return table;
+}
+
 Kv_Degit::Kv_Degit(QWidget* parent) : QWidget(parent) {
+    persistedProperties().setDefaults(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     look_.keta = 0;
+    look_.backColor = backColor_;
     resize(kDesignSize);
     repaintSurface();
 }
 
 void Kv_Degit::ReadProperties(const PropertyBag& bag) {
-    baseForeColor_ = int32(bag.read(QStringLiteral("BaseForeColor"), 0x969696));
-    degitForeColor_ = int32(bag.read(QStringLiteral("DegitForeColor"), 0x72D2F8));
-    fillZero_ = int16(bag.read(QStringLiteral("FillZero"), 0));
-    zeroMode_ = int16(bag.read(QStringLiteral("ZeroMode"), 0));
-    shift_ = int16(bag.read(QStringLiteral("Shift"), 0));
-    keta_ = int16(bag.read(QStringLiteral("Keta"), 4));
-    degitSize_ = int16(bag.read(QStringLiteral("DegitSize"), 0));
-    degitStyle_ = int16(bag.read(QStringLiteral("DegitStyle"), 0));
-    value_ = bag.read(QStringLiteral("Value"), kDefaultValue);
-    userSet_ = bag.read(QStringLiteral("UserSet"), true).toBool();
+    persistedProperties().read(*this, bag);
     // The background belongs to the surface: setting it clears what was drawn.
-    look_.backColor = int32(bag.read(QStringLiteral("BackColor"), 0x808080));
+    look_.backColor = backColor_;
     drawn_.reset();
     repaintSurface();
 }
 
-void Kv_Degit::WriteProperties(PropertyBag& bag) const {
-    bag.write(QStringLiteral("BaseForeColor"), baseForeColor_, 0x969696);
-    bag.write(QStringLiteral("DegitForeColor"), degitForeColor_, 0x72D2F8);
-    bag.write(QStringLiteral("FillZero"), fillZero_, 0);
-    bag.write(QStringLiteral("ZeroMode"), zeroMode_, 0);
-    bag.write(QStringLiteral("Shift"), shift_, 0);
-    bag.write(QStringLiteral("Keta"), keta_, 4);
-    bag.write(QStringLiteral("DegitSize"), degitSize_, 0);
-    bag.write(QStringLiteral("DegitStyle"), degitStyle_, 0);
-    bag.write(QStringLiteral("Value"), value_, kDefaultValue);
-    bag.write(QStringLiteral("UserSet"), userSet_, true);
-    bag.write(QStringLiteral("BackColor"), look_.backColor, 0x808080);
-}
+void Kv_Degit::WriteProperties(PropertyBag& bag) const { persistedProperties().write(*this, bag); }
 
 std::int32_t Kv_Degit::ShowSetDlg() {
     std::int16_t zeroMode = zeroMode_, shift = shift_, fillZero = fillZero_;
@@ -89,7 +83,7 @@ DigitCellLook Kv_Degit::currentLook() const {
     look.profile = profile_;
     look.baseForeColor = baseForeColor_;
     look.degitForeColor = degitForeColor_;
-    look.backColor = look_.backColor;
+    look.backColor = backColor_;
     return look;
 }
 
@@ -178,7 +172,7 @@ void Kv_Degit::setUserSet(bool v) {
 }
 
 void Kv_Degit::setBackColor(std::int32_t bgr) {
-    look_.backColor = bgr;
+    backColor_ = bgr;
     markChanged("BackColor");
     DrawDegit();
 }

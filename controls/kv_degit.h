@@ -61,9 +61,8 @@ public:
     void setValue(const QVariant& v);
     bool UserSet() const { return userSet_; }
     void setUserSet(bool v);
-    std::int32_t BackColor() const { return look_.backColor; }
+    std::int32_t BackColor() const { return backColor_; }
     void setBackColor(std::int32_t bgr);
-    WId hwnd() { return winId(); }
 
     // The text of the last redraw, as drawn over the unlit "8"s; empty when cleared.
     QString drawnText() const { return drawn_.value_or(QString()); }
@@ -84,13 +83,15 @@ private:
     DigitCellLook currentLook() const;
     // Paints the surface again from what was last drawn, at the current size and pixel ratio.
     void repaintSurface();
+    // The persisted properties: name as stored, member and default.
+    static const auto& persistedProperties();
 
-    std::int32_t baseForeColor_ = 0x969696;
-    std::int32_t degitForeColor_ = 0x72D2F8;
-    std::int16_t fillZero_ = 0, zeroMode_ = 0, shift_ = 0, keta_ = 4, degitSize_ = 0,
-                 degitStyle_ = 0;
-    QVariant value_ = QVariant::fromValue<qint16>(0);
-    bool userSet_ = true;
+    // Persisted; the constructor gives them their defaults from persistedProperties().
+    std::int32_t baseForeColor_, degitForeColor_;
+    std::int16_t fillZero_, zeroMode_, shift_, keta_, degitSize_, degitStyle_;
+    QVariant value_;
+    bool userSet_;
+    std::int32_t backColor_;
     DigitRenderProfile profile_ = currentRenderProfile();
 
     // What the surface shows: the look and the text of the last redraw (none after a clear).

@@ -4,8 +4,7 @@
 
 namespace {
 
-constexpr int kLineWidth = 432;  // eight cells of 54 pixels
-constexpr int kCell = 54;
+constexpr int kCell = kDotCellWidth;  // the plain cell pitch, short for the tables
 
 struct StartStep {
     int start, step;

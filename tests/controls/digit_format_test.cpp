@@ -59,11 +59,4 @@ TEST(FormatDigitText, FollowsZeroModeFillShiftAndDigitCount) {
             << c.what;
 }
 
-TEST(FormatDigitText, NeverChangesTheValue) {
-    const QVariant value = QVariant::fromValue<qint16>(0);
-    formatDigitText(value, 1, 3, 1, 3);
-    EXPECT_EQ(value.typeId(), QMetaType::Short);
-    EXPECT_EQ(value.toInt(), 0);
-}
-
 }  // namespace

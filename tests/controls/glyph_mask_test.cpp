@@ -6,8 +6,8 @@
 
 namespace {
 
-GlyphKey key(const char16_t* text, DotFace face = DotFace::Gothic, bool bold = false,
-             int pixels = kDotFontPixels, int y = 0) {
+DotGlyphKey key(const char16_t* text, DotFace face = DotFace::Gothic, bool bold = false,
+                int pixels = kDotFontPixels, int y = 0) {
     return {QString::fromUtf16(text), face, bold, pixels, y};
 }
 
