@@ -416,4 +416,102 @@ TEST_F(Console, ControlsKeepTheDeviceColours) {
               QColor(0xc0, 0xc0, 0xc0));
 }
 
+class ConsoleLoad : public ConsoleTest {};
+
+TEST_F(ConsoleLoad, AMessageEndsARefusedLoadAndOnlyALoadedRouteCanBeStepped) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    load(QStringLiteral("44"), QStringLiteral("1"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(boxes.shown[0].title, QCoreApplication::applicationName());
+    EXPECT_TRUE(log.empty());  // no selection, no refresh
+    EXPECT_FALSE(console.Command2(1)->isEnabled());
+    EXPECT_FALSE(console.Check1()->isEnabled());
+
+    boxes.shown.clear();
+    load(QStringLiteral("12"), QStringLiteral("4"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(console.route().position.CurrentIndex, 3);
+    EXPECT_EQ(shownName(), QStringLiteral("停留所4"));
+    EXPECT_TRUE(console.Command2(1)->isEnabled());
+}
+
+TEST_F(ConsoleLoad, TheListsAreJoinedLeftToRight) {
+    writeRoute(QStringLiteral("120"), sampleRoute(30));
+    // Route lists 0 1 2 0 with List2(0) left empty; section lists 0 1 2 give 12.
+    const int route[] = {-1, 0, 1, 2, 0};
+    for (int i = 0; i < 5; ++i) console.List2(i)->setCurrentRow(route[i]);
+    const int section[] = {0, 1, 2};
+    for (int i = 0; i < 3; ++i) console.List3(i)->setCurrentRow(section[i]);
+    console.LoadRoute(0);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(console.route().RouteText, QStringLiteral("0120"));
+    EXPECT_EQ(console.route().StartSection, 12);
+    EXPECT_EQ(shownName(), QStringLiteral("停留所12"));
+}
+
+TEST_F(ConsoleLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    options.setText(opt("txtSelectSound(0)"), QStringLiteral("/s/route.wav"));
+    options.setValue(opt("Combo6"), 1);
+    panel.ChimeiCtl()->setTsugiwaMode(2);
+    load(QStringLiteral("12"), QStringLiteral("2"));
+    ASSERT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(
+        sounds,
+        (std::vector<PlayedSound>{{QStringLiteral("/s/route.wav"), QStringLiteral("S1"), false}}));
+    EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("|12")});  // no announcement folder
+    tapeLoads.clear();
+
+    std::vector<QString> expected = {QStringLiteral("mode 0"), QStringLiteral("name 系統選別中"),
+                                     QStringLiteral("mode 2")};
+    for (int i = 1; i <= 23; ++i) expected.push_back(QStringLiteral("lamp %1").arg(i));
+    expected.push_back(QStringLiteral("sleep 3000"));
+    for (int i = 1; i <= 23; ++i) expected.push_back(QStringLiteral("cell %1 = 0").arg(i));
+    expected.push_back(QStringLiteral("mode 2"));
+    // The refresh of record 2: fares from section 2 on, then the name with the chosen prefix.
+    for (int i = 2; i <= 23; ++i)
+        expected.push_back(QStringLiteral("cell %1 = %2").arg(i).arg(10 * (i + 2)));
+    expected.push_back(QStringLiteral("mode 1"));
+    expected.push_back(QStringLiteral("name 停留所2"));
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(cell(1), 0);
+    EXPECT_TRUE(console.Check1()->isEnabled());
+    EXPECT_EQ(console.RouteSetDate(), QStringLiteral("03-05-2026"));
+}
+
+TEST_F(ConsoleLoad, TheAnnouncementsLoadFromTheirFolderByRouteNumber) {
+    options.setText(opt("Text2(1)"), QStringLiteral("/ann"));
+    load(QStringLiteral("0012"), QStringLiteral("1"));
+    EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("/ann/|12")});
+    EXPECT_TRUE(console.cmdTapeNext()->isEnabled());
+    // A tape that fails to load disables its frame; the route load goes on regardless.
+    console.services.loadTape = [](const QString&, const QString&) { return false; };
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+}
+
+TEST_F(ConsoleLoad, AFailedRefreshDuringAStepIsShownAndTheProgramGoesOn) {
+    std::vector<StopRecord> stops = sampleRoute(3);
+    stops[1].values[4] = 20000;  // at the second stop, under ticket number 5
+    writeRoute(QStringLiteral("12"), stops);
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    ASSERT_TRUE(boxes.shown.empty());
+    console.Check2()->setChecked(true);  // late-night fares from the next step on
+    const int fifthBefore = cell(5);
+    console.Command2_Click(1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("深夜料金の計算でオーバーフローしました。"));
+    EXPECT_EQ(cell(4), 2 * stops[1].values[3]);  // written before the failure
+    EXPECT_EQ(cell(5), fifthBefore);             // not reached
+    EXPECT_EQ(console.route().position.CurrentIndex, 1);
+    // The next step works again.
+    boxes.shown.clear();
+    console.Command2_Click(1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(cell(5), 2 * stops[2].values[4]);
+    EXPECT_EQ(shownName(), stops[2].StopName);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "panel/panel_window.h"
 #include "route/frm_ctl.h"
 #include "route/route_file.h"
+#include "route/route_session.h"
 #include "tests/support/fakes.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -151,9 +152,50 @@ inline std::vector<StopRecord> sampleRoute(int count) {
     return stops;
 }
 
+// A fare folder of its own, with route files written into it.
+class FareFolder {
+protected:
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void writeRoute(const QString& number, const std::vector<StopRecord>& stops) {
+        writeFile(number + QStringLiteral(".hy3"), encodeRouteFile(stops));
+    }
+    QTemporaryDir folder;
+};
+
+// The route session over the options in memory and a recording panel: no dialog, no console.
+class SessionTest : public ::testing::Test, protected FareFolder {
+protected:
+    SessionTest() { options.setText(opt("Text2(0)"), folder.path()); }
+
+    // A load as "リセット" makes it, without the console's wait: the entry, the route file, the
+    // route selection and the starting stop. The first failure ends it and is returned.
+    RouteError load(const QString& route, const QString& section, bool lateNight = false) {
+        session.enter(route, section);
+        if (RouteError e = session.loadFile(withFolderSeparator(options.text(opt("Text2(0)"))));
+            e != RouteError::None)
+            return e;
+        session.beginSelection();
+        session.endSelection(clock.time);
+        return session.refresh({lateNight});
+    }
+    int cell(int i) { return panel.Degit(i)->Value().toInt(); }
+    QString shownName() { return panel.ChimeiCtl()->text(); }
+
+    FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(7, 30, 15))};
+    std::vector<QString> log;
+    FakePanel panel;
+    OptionsStore options;
+    RecordingPanel recorder{panel, log};
+    RouteSession session{options, recorder};
+};
+
 // The console over a fake panel, the real options dialog and a fare folder of its own; every
 // call that leaves the console is recorded.
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public ::testing::Test, protected FareFolder {
 protected:
     ConsoleTest() {
         options.setText(opt("Text2(0)"), folder.path());
@@ -171,14 +213,6 @@ protected:
         console.Load();
     }
 
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile f(folder.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    void writeRoute(const QString& number, const std::vector<StopRecord>& stops) {
-        writeFile(number + QStringLiteral(".hy3"), encodeRouteFile(stops));
-    }
     // Types on the keypad: "R12" chooses 系統 and types 1 2, "S3" chooses 区間 and types 3.
     void type(const QString& keys) {
         for (QChar k : keys) {
@@ -200,7 +234,6 @@ protected:
     int cell(int i) { return panel.Degit(i)->Value().toInt(); }
     QString shownName() { return panel.ChimeiCtl()->text(); }
 
-    QTemporaryDir folder;
     RecordingMessageBoxes boxes;
     FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(7, 30, 15))};
     std::vector<QString> log;
