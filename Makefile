@@ -3,7 +3,13 @@
 #   make test   install what is missing, build, run every test offscreen
 PRESET ?= default
 JOBS ?= $(shell nproc)
-BUILD_DIR = build
+# Every preset builds in a folder of its own (binaryDir in CMakePresets.json), so that the warnings
+# as errors of ci never stay behind in build/.
+build_dir_default = build
+build_dir_ci = build-ci
+build_dir_sanitize = build-sanitize
+build_dir_fuzz = build-fuzz
+BUILD_DIR = $(or $(build_dir_$(PRESET)),$(error unknown PRESET $(PRESET)))
 
 .PHONY: deps build run test sanitize-test fuzz bench clean
 
@@ -35,4 +41,4 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-ci build-sanitize build-fuzz

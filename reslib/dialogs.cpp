@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/colour.h"
 #include "platform/cp932.h"
+#include "platform/le_codec.h"
 #include "reslib/dialog_parts.h"
 
 namespace VelkP4Res {
@@ -50,25 +52,21 @@ std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind, con
     return dialog;
 }
 
-static std::int32_t readInt32(const CustomColourTable& t, int offset) {
-    return static_cast<std::int32_t>(
-        std::uint32_t(t[offset]) | (std::uint32_t(t[offset + 1]) << 8) |
-        (std::uint32_t(t[offset + 2]) << 16) | (std::uint32_t(t[offset + 3]) << 24));
-}
-
-static void writeInt32(CustomColourTable& t, int offset, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) t[offset + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
-}
+// The table starts with the 16 colours as int32 fields; the spare bytes after them are kept.
+constexpr int kCustomColours = 16;
+static_assert(4 * kCustomColours <= std::tuple_size_v<CustomColourTable>);
 
 void loadCustomColours(const CustomColourTable& table) {
-    for (int i = 0; i < 16; ++i)
-        QColorDialog::setCustomColor(i, colourFromBgr(readInt32(table, 4 * i)));
+    LeReader in(table);
+    for (int i = 0; i < kCustomColours; ++i)
+        QColorDialog::setCustomColor(i, colourFromBgr(in.int32().value_or(0)));
 }
 
 void storeCustomColours(CustomColourTable& table) {
-    for (int i = 0; i < 16; ++i)
-        writeInt32(table, 4 * i, colourToBgr(QColorDialog::customColor(i)));
+    QByteArray colours;
+    LeWriter out(colours);
+    for (int i = 0; i < kCustomColours; ++i) out.int32(colourToBgr(QColorDialog::customColor(i)));
+    std::copy(colours.cbegin(), colours.cend(), table.begin());
 }
 
 std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind, const QByteArray& text) {

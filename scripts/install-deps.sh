@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
+  # the formatting check
+  clang-format
   # user interface, its Japanese translation and the Japanese faces of the dot display
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/le_codec.h"
 #include "sound/midi_renderer.h"
 #include "sound/pcm_samples.h"
 
@@ -24,8 +25,10 @@ constexpr int kWaitMarginMs = 1000;
 std::atomic<MixerSoundDevice*> activeDevice{nullptr};
 
 // Only RIFF WAVE files are wave audio; SDL_mixer alone would also take Ogg, MP3, MIDI and more.
-bool isRiffWave(const QByteArray& bytes) {
-    return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
+// The file opens with "RIFF", the size of what follows, and "WAVE".
+bool isRiffWave(QByteArrayView bytes) {
+    LeReader in(bytes);
+    return in.bytes(4) == "RIFF" && in.skip(4) && in.bytes(4) == "WAVE";
 }
 
 // Opens a sound file for reading; false when it cannot be read or is larger than the mixer takes

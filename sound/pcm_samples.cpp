@@ -2,40 +2,30 @@
 
 #include <cstdlib>
 
+#include "platform/le_codec.h"
+
 namespace pcm {
-namespace {
-
-void putU16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>(v >> 8));
-}
-
-void putU32(QByteArray& out, std::uint32_t v) {
-    putU16(out, static_cast<std::uint16_t>(v & 0xFFFF));
-    putU16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-}  // namespace
 
 QByteArray encodeWave(const std::vector<std::int16_t>& samples, int sampleRate, int channels) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     const auto blockAlign = static_cast<std::uint16_t>(channels * 2);
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(44 + dataBytes));
-    out.append("RIFF");
-    putU32(out, 36 + dataBytes);
-    out.append("WAVEfmt ");
-    putU32(out, 16);
-    putU16(out, 1);  // PCM
-    putU16(out, static_cast<std::uint16_t>(channels));
-    putU32(out, static_cast<std::uint32_t>(sampleRate));
-    putU32(out, static_cast<std::uint32_t>(sampleRate) * blockAlign);
-    putU16(out, blockAlign);
-    putU16(out, 16);
-    out.append("data");
-    putU32(out, dataBytes);
-    for (std::int16_t s : samples) putU16(out, static_cast<std::uint16_t>(s));
-    return out;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(44 + dataBytes));
+    LeWriter out(bytes);
+    out.bytes("RIFF");
+    out.uint32(36 + dataBytes);
+    out.bytes("WAVEfmt ");
+    out.uint32(16);
+    out.uint16(1);  // PCM
+    out.uint16(static_cast<std::uint16_t>(channels));
+    out.uint32(static_cast<std::uint32_t>(sampleRate));
+    out.uint32(static_cast<std::uint32_t>(sampleRate) * blockAlign);
+    out.uint16(blockAlign);
+    out.uint16(16);
+    out.bytes("data");
+    out.uint32(dataBytes);
+    for (std::int16_t s : samples) out.int16(s);
+    return bytes;
 }
 
 void trimSilentTail(std::vector<std::int16_t>& samples, int channels, int threshold) {
