@@ -416,6 +416,27 @@ TEST_F(Console, ControlsKeepTheDeviceColours) {
               QColor(0xc0, 0xc0, 0xc0));
 }
 
+// While "表示消去" disables the keypad, every key looks disabled, the yellow ones too.
+TEST_F(Console, ADisabledKeyLooksDisabled) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    console.show();
+    const auto face = [&](QPushButton* key) {
+        return QColor(console.grab().toImage().pixel(key->mapTo(&console, QPoint(5, 5))));
+    };
+    console.Check1()->setChecked(true);
+    ASSERT_FALSE(console.CommandButton1(10)->isEnabled());
+    const QColor dimGrey = face(console.CommandButton1(5));
+    EXPECT_NE(dimGrey, QColor(0xc0, 0xc0, 0xc0));
+    for (int key : {10, 11}) {
+        const QColor dim = face(console.CommandButton1(key));
+        EXPECT_NE(dim, QColor(0xff, 0xff, 0x00)) << key;
+        EXPECT_LT(qGray(dim.rgb()), qGray(qRgb(0xff, 0xff, 0x00)) / 2) << key;
+    }
+    console.Check1()->setChecked(false);
+    EXPECT_EQ(face(console.CommandButton1(10)), QColor(0xff, 0xff, 0x00));
+}
+
 class ConsoleLoad : public ConsoleTest {};
 
 TEST_F(ConsoleLoad, AMessageEndsARefusedLoadAndOnlyALoadedRouteCanBeStepped) {

@@ -1,0 +1,139 @@
+// A hurried driver: clicks that the window system delivers while a handler of the console waits.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPushButton>
+
+#include "route/console_input.h"
+#include "tests/route/route_fixture.h"
+#include "tests/support/user_input_queue.h"
+
+namespace {
+
+// Waits that let the event loop run as the program's do, with a short sleep. Each notes how deep
+// it stands inside other waits (a handler run inside a wait would wait inside it), and a hook can
+// give input while it waits.
+class PumpingWaits : public Waits {
+public:
+    ScopedReplacement<WaitsSeam> installed_{this};
+    void sleep(int) override {
+        Nest nest(*this);
+        if (whileSleeping) whileSleeping();
+        EventLoopWaits().sleep(5);  // the user's input waits, as in the lamp test
+    }
+    void doEvents() override {
+        Nest nest(*this);
+        if (whileLettingEventsRun) whileLettingEventsRun();
+        QCoreApplication::processEvents();
+    }
+    std::function<void()> whileSleeping, whileLettingEventsRun;
+    int deepest = 0;
+
+private:
+    struct Nest {
+        explicit Nest(PumpingWaits& w) : waits(w) {
+            waits.deepest = std::max(++waits.depth, waits.deepest);
+        }
+        ~Nest() { --waits.depth; }
+        PumpingWaits& waits;
+    };
+    int depth = 0;
+};
+
+class Hurried : public ConsoleTest {
+protected:
+    Hurried() {
+        writeRoute(QStringLiteral("12"), sampleRoute(6));
+        options.setValue(opt("Combo6"), 1);
+        console.show();
+        type(QStringLiteral("R12S1"));
+    }
+    // Lets the window system's queue run dry.
+    void settle() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_FALSE(console.busy());
+    }
+    // The panel shows the name, the prefix and the fares of one and the same stop, the one the
+    // route stands at.
+    void expectOneStopShown(int record) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(console.route().position.CurrentIndex + 1, record);
+        EXPECT_EQ(shownName(), QStringLiteral("停留所%1").arg(record));
+        // The name was drawn in the prefix mode written just before it: none for the first stop.
+        const auto name = std::find_if(log.rbegin(), log.rend(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("name "));
+        });
+        const auto mode = std::find_if(name, log.rend(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("mode "));
+        });
+        ASSERT_NE(mode, log.rend());
+        EXPECT_EQ(*mode, record == 1 ? QStringLiteral("mode 0") : QStringLiteral("mode 1"));
+        for (int i = 1; i <= 23; ++i) EXPECT_EQ(cell(i), 10 * (i + record)) << i;
+    }
+    int loads() const { return static_cast<int>(tapeLoads.size()); }
+
+    PumpingWaits pumping;
+};
+
+TEST_F(Hurried, AStepDuringTheLampTestRunsAfterTheLoad) {
+    for (int round = 0; round < 2; ++round) {  // the first load, then a reload
+        SCOPED_TRACE(round);
+        bool clicked = false;
+        pumping.whileSleeping = [&] {
+            if (!std::exchange(clicked, true)) queueClick(*console.Command2(1));
+        };
+        console.Command1(1)->click();
+        settle();
+        expectOneStopShown(2);
+        EXPECT_EQ(pumping.deepest, 1);
+    }
+}
+
+TEST_F(Hurried, StepsGivenDuringARefreshRunAfterItAsOne) {
+    console.Command1(1)->click();
+    settle();
+    int runs = 0;
+    pumping.whileLettingEventsRun = [&] {
+        if (runs++ == 0) {
+            queueClick(*console.Command2(1));
+            queueClick(*console.Command2(1));
+        }
+    };
+    console.Command2(1)->click();
+    settle();
+    expectOneStopShown(3);
+    EXPECT_EQ(pumping.deepest, 1);
+}
+
+TEST_F(Hurried, AStormOfResetsEndsInOneFurtherLoad) {
+    console.Command1(1)->click();
+    settle();
+    ASSERT_EQ(loads(), 1);
+    console.Command2(1)->click();
+    for (int i = 0; i < 3000; ++i) queueClick(*console.Command1(1));
+    settle();
+    // The first click loads; the other 2,999 arrive while it waits and make one more load.
+    EXPECT_EQ(loads(), 3);
+    EXPECT_EQ(pumping.deepest, 1);
+    expectOneStopShown(1);
+}
+
+TEST_F(Hurried, AStepWaitingBehindTheDisplayClearIsDropped) {
+    console.Command1(1)->click();
+    settle();
+    pumping.whileSleeping = [&] {
+        queueClick(*console.Check1());
+        queueClick(*console.Command2(1));
+    };
+    console.Command1(1)->click();
+    settle();
+    // The clear ran after the load and disabled the step buttons before the step's turn came.
+    EXPECT_TRUE(console.Check1()->isChecked());
+    EXPECT_EQ(console.route().position.CurrentIndex, 0);
+    EXPECT_EQ(shownName(), QString());
+    console.Check1()->click();
+    settle();
+    expectOneStopShown(1);
+}
+
+}  // namespace
