@@ -136,3 +136,6 @@ struct TargetState {
     bool operator==(const TargetState&) const = default;
 };
 TargetState targetState(const OptionsStore& store, std::string_view target);
+inline TargetState targetState(const OptionsStore& store, OptionId control) {
+    return targetState(store, control.row().control);
+}

@@ -6,6 +6,9 @@
 #include "options/option_rules.h"
 #include "options/options_store.h"
 
+// Failures name the option's control.
+inline void PrintTo(OptionId id, std::ostream* os) { *os << id.row().control; }
+
 namespace {
 
 TEST(OptionTable, EveryStoredFieldAppearsOnce) {
@@ -43,12 +46,12 @@ TEST(OptionTable, RestoreOrderNamesEveryOptionOnce) {
     std::set<std::size_t> seen;
     for (OptionId id : restoreOrder()) EXPECT_TRUE(seen.insert(id.index()).second);
     // Each sound group's playing mode is restored before its choice of sound.
-    auto place = [](std::string_view name) {
+    auto place = [](OptionId id) {
         const auto order = restoreOrder();
-        return std::find(order.begin(), order.end(), *findOption(name)) - order.begin();
+        return std::find(order.begin(), order.end(), id) - order.begin();
     };
-    EXPECT_LT(place("Option6(1)"), place("Option2(0)"));
-    EXPECT_LT(place("Option7(1)"), place("Option2(2)"));
+    EXPECT_LT(place(opt("Option6(1)")), place(opt("Option2(0)")));
+    EXPECT_LT(place(opt("Option7(1)")), place(opt("Option2(2)")));
 }
 
 TEST(OptionsStore, StartsAtTheDesignedValues) {
@@ -64,43 +67,43 @@ TEST(OptionsStore, StartsAtTheDesignedValues) {
 
 TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
     struct Case {
-        const char* control;
+        OptionId id;
         std::int32_t value;
         bool taken;
     } cases[] = {
-        {"Check3(3)", 1, true},
-        {"Check3(3)", 2, false},
-        {"Check3(3)", -1, false},
-        {"Option6(0)", -1, true},
-        {"Option6(0)", 1, false},
-        {"Combo1", 149, true},
-        {"Combo1", 150, false},
-        {"Combo1", -1, true},
-        {"Combo1", -2, false},
-        {"Combo4(0)", 22, true},
-        {"Combo4(0)", 23, false},
-        {"Combo2", 11, true},
-        {"Combo2", 12, false},
-        {"Combo6", 2, true},
-        {"Combo6", 3, false},
-        {"Combo3", 4, true},
-        {"Combo3", 5, false},
-        {"Combo5", 4, false},
-        {"Command9(1)", 0x00FFFFFF, true},
-        {"Command9(1)", 0x01000000, false},
-        {"Command9(1)", -1, false},
-        {"Text2(0)", 0, false},
-        {"Label10", 1, false},
+        {opt("Check3(3)"), 1, true},
+        {opt("Check3(3)"), 2, false},
+        {opt("Check3(3)"), -1, false},
+        {opt("Option6(0)"), -1, true},
+        {opt("Option6(0)"), 1, false},
+        {opt("Combo1"), 149, true},
+        {opt("Combo1"), 150, false},
+        {opt("Combo1"), -1, true},
+        {opt("Combo1"), -2, false},
+        {opt("Combo4(0)"), 22, true},
+        {opt("Combo4(0)"), 23, false},
+        {opt("Combo2"), 11, true},
+        {opt("Combo2"), 12, false},
+        {opt("Combo6"), 2, true},
+        {opt("Combo6"), 3, false},
+        {opt("Combo3"), 4, true},
+        {opt("Combo3"), 5, false},
+        {opt("Combo5"), 4, false},
+        {opt("Command9(1)"), 0x00FFFFFF, true},
+        {opt("Command9(1)"), 0x01000000, false},
+        {opt("Command9(1)"), -1, false},
+        {opt("Text2(0)"), 0, false},
+        {opt("Label10"), 1, false},
     };
     for (const Case& c : cases) {
         OptionsStore store;
-        const OptionId id = *findOption(c.control);
+        const OptionId id = c.id;
         const std::int32_t before = store.value(id);
         int announced = 0;
         QObject::connect(&store, &OptionsStore::changed, [&](OptionId) { ++announced; });
-        EXPECT_EQ(store.setValue(id, c.value), c.taken) << c.control << " " << c.value;
-        EXPECT_EQ(store.value(id), c.taken ? c.value : before) << c.control << " " << c.value;
-        if (!c.taken) EXPECT_EQ(announced, 0) << c.control;
+        EXPECT_EQ(store.setValue(id, c.value), c.taken) << id.row().control << " " << c.value;
+        EXPECT_EQ(store.value(id), c.taken ? c.value : before) << id.row().control << " " << c.value;
+        if (!c.taken) EXPECT_EQ(announced, 0) << id.row().control;
     }
     OptionsStore store;
     EXPECT_FALSE(store.setText(opt("Combo1"), QStringLiteral("3")));
@@ -110,23 +113,21 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
 
 TEST(OptionsStore, OptionButtonsOfOneFrameAreOneGroup) {
     OptionsStore store;
-    std::vector<QString> announced;
-    QObject::connect(&store, &OptionsStore::changed, [&](OptionId id) {
-        announced.push_back(
-            QString::fromUtf8(id.row().control.data(), qsizetype(id.row().control.size())));
-    });
+    std::vector<OptionId> announced;
+    QObject::connect(&store, &OptionsStore::changed,
+                     [&](OptionId id) { announced.push_back(id); });
     EXPECT_TRUE(store.setValue(opt("Option2(1)"), -1));
     EXPECT_EQ(store.value(opt("Option2(0)")), 0);
     EXPECT_EQ(store.value(opt("Option2(1)")), -1);
     // The pre-announcement pair shares the name but not the frame.
     EXPECT_EQ(store.value(opt("Option2(2)")), -1);
-    EXPECT_EQ(announced, (std::vector<QString>{"Option2(0)", "Option2(1)"}));
+    EXPECT_EQ(announced, (std::vector<OptionId>{opt("Option2(0)"), opt("Option2(1)")}));
 
     // Clearing the selected button leaves the group without a selection.
     announced.clear();
     EXPECT_TRUE(store.setValue(opt("Option2(1)"), 0));
     EXPECT_EQ(store.value(opt("Option2(0)")), 0);
-    EXPECT_EQ(announced, (std::vector<QString>{"Option2(1)"}));
+    EXPECT_EQ(announced, (std::vector<OptionId>{opt("Option2(1)")}));
     // Writing what is already there announces nothing.
     announced.clear();
     EXPECT_TRUE(store.setValue(opt("Option2(1)"), 0));
@@ -138,20 +139,20 @@ TEST(OptionRules, ControlsAndFramesFollowTheirSwitches) {
     // First start: the information-digit lists and the preview frames are off, the label
     // frame is on, the picture frames are hidden.
     EXPECT_EQ(targetState(store, "Frame3"), (TargetState{true, true}));
-    EXPECT_EQ(targetState(store, "Combo4(0)"), (TargetState{false, true}));
-    EXPECT_EQ(targetState(store, "Check3(4)"), (TargetState{false, true}));
+    EXPECT_EQ(targetState(store, opt("Combo4(0)")), (TargetState{false, true}));
+    EXPECT_EQ(targetState(store, opt("Check3(4)")), (TargetState{false, true}));
     EXPECT_EQ(targetState(store, "Frame6(1)"), (TargetState{false, false}));
     EXPECT_EQ(targetState(store, "Frame10"), (TargetState{false, false}));
-    EXPECT_EQ(targetState(store, "Check3(0)"), (TargetState{true, true}));
+    EXPECT_EQ(targetState(store, opt("Check3(0)")), (TargetState{true, true}));
 
     store.setValue(opt("Check1"), 0);
     store.setValue(opt("Check3(3)"), 1);
     store.setValue(opt("Option3(1)"), -1);
     store.setValue(opt("chkUseSeiriPrev"), 1);
     EXPECT_EQ(targetState(store, "Frame3"), (TargetState{false, true}));
-    EXPECT_EQ(targetState(store, "Combo4(3)"), (TargetState{true, true}));
-    EXPECT_EQ(targetState(store, "Combo4(4)"), (TargetState{true, true}));
-    EXPECT_EQ(targetState(store, "Combo4(0)"), (TargetState{false, true}));
+    EXPECT_EQ(targetState(store, opt("Combo4(3)")), (TargetState{true, true}));
+    EXPECT_EQ(targetState(store, opt("Combo4(4)")), (TargetState{true, true}));
+    EXPECT_EQ(targetState(store, opt("Combo4(0)")), (TargetState{false, true}));
     EXPECT_EQ(targetState(store, "Frame6(2)"), (TargetState{true, true}));
     EXPECT_EQ(targetState(store, "Frame7"), (TargetState{true, true}));
 }

@@ -26,8 +26,12 @@ protected:
     frmOption dialog{store};
     void SetUp() override { dialog.Load(); }
     template <class W>
-    W* widget(const char* name) {
-        return dialog.findChild<W*>(QString::fromLatin1(name));
+    W* widget(const char* frame) {
+        return dialog.findChild<W*>(QString::fromLatin1(frame));
+    }
+    template <class W>
+    W* widget(OptionId id) {
+        return qobject_cast<W*>(dialog.control(id));
     }
 };
 
@@ -63,32 +67,32 @@ TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
                 break;
         }
     }
-    for (const char* name :
-         {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)", "Check3(4)"})
-        EXPECT_FALSE(widget<QWidget>(name)->isEnabled()) << name;
-    EXPECT_TRUE(widget<QWidget>("Check3(0)")->isEnabled());
+    for (OptionId id : {opt("Combo4(0)"), opt("Combo4(1)"), opt("Combo4(2)"), opt("Combo4(3)"),
+                        opt("Combo4(4)"), opt("Check3(4)")})
+        EXPECT_FALSE(widget<QWidget>(id)->isEnabled()) << id.row().control;
+    EXPECT_TRUE(widget<QWidget>(opt("Check3(0)"))->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(FrmOptionTest, LoadFillsTheLists) {
-    auto* cells = widget<QComboBox>("Combo4(3)");
+    auto* cells = widget<QComboBox>(opt("Combo4(3)"));
     ASSERT_EQ(cells->count(), 23);
     EXPECT_EQ(cells->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(cells->itemText(22), QStringLiteral("23"));
-    EXPECT_EQ(widget<QComboBox>("Combo1")->count(), 150);
-    EXPECT_EQ(widget<QComboBox>("Combo4(4)")->itemText(149), QStringLiteral("150"));
-    auto* styles = widget<QComboBox>("Combo2");
+    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->count(), 150);
+    EXPECT_EQ(widget<QComboBox>(opt("Combo4(4)"))->itemText(149), QStringLiteral("150"));
+    auto* styles = widget<QComboBox>(opt("Combo2"));
     ASSERT_EQ(styles->count(), 12);
     EXPECT_EQ(styles->itemText(0), QStringLiteral("1,2,3... 23 （既定の表示）"));
     EXPECT_EQ(styles->itemText(1), QStringLiteral("0,1,2... 22"));
     EXPECT_EQ(styles->itemText(11), QStringLiteral("(無地)、2,3... 23"));
     EXPECT_EQ(styles->currentIndex(), 0);
     EXPECT_EQ(store.text(opt("Label10")), QStringLiteral("2026/03/05"));
-    EXPECT_EQ(widget<QLabel>("Label10")->text(), QStringLiteral("2026/03/05"));
+    EXPECT_EQ(widget<QLabel>(opt("Label10"))->text(), QStringLiteral("2026/03/05"));
     EXPECT_EQ(store.value(opt("Combo3")), -1);
-    EXPECT_EQ(widget<QComboBox>("Combo3")->currentIndex(), -1);
-    EXPECT_EQ(widget<QComboBox>("Combo6")->count(), 3);
+    EXPECT_EQ(widget<QComboBox>(opt("Combo3"))->currentIndex(), -1);
+    EXPECT_EQ(widget<QComboBox>(opt("Combo6"))->count(), 3);
 }
 
 TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
@@ -103,19 +107,19 @@ TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
 }
 
 TEST_F(FrmOptionTest, WhatTheUserDoesIsInTheStoreAtOnce) {
-    widget<QCheckBox>("Check3(3)")->click();
+    widget<QCheckBox>(opt("Check3(3)"))->click();
     EXPECT_EQ(store.value(opt("Check3(3)")), 1);
-    widget<QRadioButton>("Option6(0)")->click();
+    widget<QRadioButton>(opt("Option6(0)"))->click();
     EXPECT_EQ(store.value(opt("Option6(0)")), -1);
     EXPECT_EQ(store.value(opt("Option6(1)")), 0);
-    EXPECT_FALSE(widget<QRadioButton>("Option6(1)")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(opt("Option6(1)"))->isChecked());
     // A click on the selected button keeps it selected.
-    widget<QRadioButton>("Option6(0)")->click();
-    EXPECT_TRUE(widget<QRadioButton>("Option6(0)")->isChecked());
+    widget<QRadioButton>(opt("Option6(0)"))->click();
+    EXPECT_TRUE(widget<QRadioButton>(opt("Option6(0)"))->isChecked());
     EXPECT_EQ(store.value(opt("Option6(0)")), -1);
-    widget<QComboBox>("Combo1")->setCurrentIndex(29);
+    widget<QComboBox>(opt("Combo1"))->setCurrentIndex(29);
     EXPECT_EQ(store.value(opt("Combo1")), 29);
-    auto* path = widget<QLineEdit>("txtSelectSound(9)");
+    auto* path = widget<QLineEdit>(opt("txtSelectSound(9)"));
     path->setFocus();
     QTest::keyClicks(path, QStringLiteral("/tmp/a.wav"));
     EXPECT_EQ(store.text(opt("txtSelectSound(9)")), QStringLiteral("/tmp/a.wav"));
@@ -123,22 +127,22 @@ TEST_F(FrmOptionTest, WhatTheUserDoesIsInTheStoreAtOnce) {
 
 TEST_F(FrmOptionTest, WhatTheStoreIsGivenShowsInTheControls) {
     store.setValue(opt("Check3(3)"), 1);
-    EXPECT_TRUE(widget<QCheckBox>("Check3(3)")->isChecked());
+    EXPECT_TRUE(widget<QCheckBox>(opt("Check3(3)"))->isChecked());
     // A stored group with no selection stays without one.
     store.setValue(opt("Option6(1)"), 0);
-    EXPECT_FALSE(widget<QRadioButton>("Option6(0)")->isChecked());
-    EXPECT_FALSE(widget<QRadioButton>("Option6(1)")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(opt("Option6(0)"))->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(opt("Option6(1)"))->isChecked());
     store.setValue(opt("Command9(1)"), 0x00123456);
-    EXPECT_EQ(buttonColour(widget<QPushButton>("Command9(1)")), 0x00123456);
+    EXPECT_EQ(buttonColour(widget<QPushButton>(opt("Command9(1)"))), 0x00123456);
     store.setValue(opt("Combo1"), 29);
-    EXPECT_EQ(widget<QComboBox>("Combo1")->currentIndex(), 29);
+    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->currentIndex(), 29);
     // Past the list: refused, the list keeps its line.
     EXPECT_FALSE(store.setValue(opt("Combo1"), 150));
-    EXPECT_EQ(widget<QComboBox>("Combo1")->currentIndex(), 29);
+    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->currentIndex(), 29);
     store.setValue(opt("Combo1"), -1);
-    EXPECT_EQ(widget<QComboBox>("Combo1")->currentIndex(), -1);
+    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->currentIndex(), -1);
     store.setText(opt("txtSelectSound(9)"), QStringLiteral("/tmp/二.wav"));
-    EXPECT_EQ(widget<QLineEdit>("txtSelectSound(9)")->text(), QStringLiteral("/tmp/二.wav"));
+    EXPECT_EQ(widget<QLineEdit>(opt("txtSelectSound(9)"))->text(), QStringLiteral("/tmp/二.wav"));
 }
 
 TEST_F(FrmOptionTest, FramesFollowTheirSwitchesByClickAndByStore) {
@@ -151,23 +155,23 @@ TEST_F(FrmOptionTest, FramesFollowTheirSwitchesByClickAndByStore) {
     EXPECT_TRUE(offPicture->isHidden());
     EXPECT_TRUE(plugin->isHidden());
 
-    widget<QCheckBox>("Check1")->click();
+    widget<QCheckBox>(opt("Check1"))->click();
     EXPECT_FALSE(labels->isEnabled());
-    EXPECT_FALSE(widget<QComboBox>("Combo2")->isEnabled());
+    EXPECT_FALSE(widget<QComboBox>(opt("Combo2"))->isEnabled());
     store.setValue(opt("Check1"), 1);  // as a restore does
     EXPECT_TRUE(labels->isEnabled());
 
-    widget<QRadioButton>("Option3(1)")->click();
+    widget<QRadioButton>(opt("Option3(1)"))->click();
     EXPECT_TRUE(offPicture->isEnabled());
     EXPECT_FALSE(offPicture->isHidden());
     store.setValue(opt("Option3(0)"), -1);
     EXPECT_TRUE(offPicture->isHidden());
 
-    widget<QCheckBox>("Check3(3)")->click();
-    EXPECT_TRUE(widget<QComboBox>("Combo4(3)")->isEnabled());
-    EXPECT_TRUE(widget<QComboBox>("Combo4(4)")->isEnabled());
-    widget<QCheckBox>("Check3(3)")->click();
-    EXPECT_FALSE(widget<QComboBox>("Combo4(4)")->isEnabled());
+    widget<QCheckBox>(opt("Check3(3)"))->click();
+    EXPECT_TRUE(widget<QComboBox>(opt("Combo4(3)"))->isEnabled());
+    EXPECT_TRUE(widget<QComboBox>(opt("Combo4(4)"))->isEnabled());
+    widget<QCheckBox>(opt("Check3(3)"))->click();
+    EXPECT_FALSE(widget<QComboBox>(opt("Combo4(4)"))->isEnabled());
 
     store.setValue(opt("chkUseSeiriPrev"), 1);
     EXPECT_FALSE(plugin->isHidden());
