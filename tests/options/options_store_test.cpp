@@ -37,7 +37,9 @@ TEST(OptionTable, FramesAndRulesNameWhatExists) {
         EXPECT_EQ(frame->page, row.page) << row.control;
     }
     for (const FrameRow& frame : optionFrames())
-        if (!frame.parent.empty()) EXPECT_NE(findFrame(frame.parent), nullptr) << frame.name;
+        if (!frame.parent.empty()) {
+            EXPECT_NE(findFrame(frame.parent), nullptr) << frame.name;
+        }
     for (const OptionRule& rule : optionRules())
         EXPECT_TRUE(findFrame(rule.target) || findOption(rule.target)) << rule.target;
 }
@@ -103,7 +105,9 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
         QObject::connect(&store, &OptionsStore::changed, [&](OptionId) { ++announced; });
         EXPECT_EQ(store.setValue(id, c.value), c.taken) << id.row().control << " " << c.value;
         EXPECT_EQ(store.value(id), c.taken ? c.value : before) << id.row().control << " " << c.value;
-        if (!c.taken) EXPECT_EQ(announced, 0) << id.row().control;
+        if (!c.taken) {
+            EXPECT_EQ(announced, 0) << id.row().control;
+        }
     }
     OptionsStore store;
     EXPECT_FALSE(store.setText(opt("Combo1"), QStringLiteral("3")));
