@@ -5,6 +5,29 @@
 #include <QVariant>
 #include <cstdint>
 
+// The seven-segment colours of a cell, 0x00BBGGRR: background, unlit segments, lit digits.
+struct DigitColours {
+    std::int32_t back = 0, unlit = 0, lit = 0;
+    bool operator==(const DigitColours&) const = default;
+};
+
+// How a fare cell writes its value: digit shift, zero mode and zero filling.
+struct CellFormat {
+    std::int16_t Shift = 0, ZeroMode = 0, FillZero = 0;
+    bool operator==(const CellFormat&) const = default;
+};
+
+// The stop-name display's look, one property at a time (callers keep their own order).
+enum class DisplayProperty {
+    BackColor,        // 0x00BBGGRR
+    ForeColor,        // the name's dots
+    FontMode,         // face selection, 0 to 4 (-1 as a list without a selection gives it)
+    FontBold,         // 0 or 1
+    TsugiwaColor,     // the "次は" prefix's dots
+    TsugiwaFontMode,  // the prefix's faces, 0 to 3
+    TsugiwaBold,      // 0 or 1
+};
+
 // What the route, the console and the options do to the panel window Form1, as verbs. Nobody
 // outside the panel module and the application holds the panel's widgets: every write goes
 // through here, so a recording panel in the tests sees all of them.
@@ -16,11 +39,20 @@ public:
     virtual void setCellValue(int cell, const QVariant& value) = 0;
     // Every segment of a cell lit (the lamp test) or the cell blank.
     virtual void resetCell(int cell, bool lit) = 0;
+    // A fare cell's format, 1 to 23; setting it goes through the cell's setters (ZeroMode, Shift,
+    // FillZero in that order), which keep each value within the cell's limits.
+    virtual CellFormat cellFormat(int cell) const = 0;
+    virtual void setCellFormat(int cell, const CellFormat& format) = 0;
+    // The colours of fare cell 1 to 23, or of clock cell 0 (hours) or 1 (minutes), set in the order
+    // background, unlit, lit.
+    virtual void setCellColours(int cell, const DigitColours& colours) = 0;
+    virtual void setClockColours(int clockCell, const DigitColours& colours) = 0;
 
     // The stop-name display: its "次は" mode, and the name shown (the empty text clears it).
     virtual std::int16_t tsugiwaMode() const = 0;
     virtual void setTsugiwaMode(std::int16_t mode) = 0;
     virtual void setChimei(const QString& text) = 0;
+    virtual void setDisplayProperty(DisplayProperty property, std::int32_t value) = 0;
     // The scroll of a long name: speed, and the pause in milliseconds after each pass.
     virtual void setScroll(std::int16_t speed, std::int32_t pause) = 0;
 

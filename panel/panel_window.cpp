@@ -11,8 +11,65 @@ void PanelWindow::setCellValue(int cell, const QVariant& value) { Degit(cell)->s
 
 void PanelWindow::resetCell(int cell, bool lit) { Degit(cell)->ResetDegit(lit); }
 
+namespace {
+
+void paint(Kv_Degit* cell, const DigitColours& colours) {
+    cell->setBackColor(colours.back);
+    cell->setBaseForeColor(colours.unlit);
+    cell->setDegitForeColor(colours.lit);
+}
+
+}  // namespace
+
+CellFormat PanelWindow::cellFormat(int cell) const {
+    // Reading changes nothing; the accessor is simply not const.
+    const Kv_Degit* c = const_cast<PanelWindow*>(this)->Degit(cell);
+    return {c->Shift(), c->ZeroMode(), c->FillZero()};
+}
+
+void PanelWindow::setCellFormat(int cell, const CellFormat& format) {
+    Kv_Degit* c = Degit(cell);
+    c->setZeroMode(format.ZeroMode);
+    c->setShift(format.Shift);
+    c->setFillZero(format.FillZero);
+}
+
+void PanelWindow::setCellColours(int cell, const DigitColours& colours) {
+    paint(Degit(cell), colours);
+}
+
+void PanelWindow::setClockColours(int clockCell, const DigitColours& colours) {
+    paint(TimeDegit(clockCell), colours);
+}
+
+void PanelWindow::setDisplayProperty(DisplayProperty property, std::int32_t value) {
+    ChimeiCtl_DX* d = ChimeiCtl();
+    switch (property) {
+        case DisplayProperty::BackColor:
+            d->setBackColor(value);
+            break;
+        case DisplayProperty::ForeColor:
+            d->setForeColor(value);
+            break;
+        case DisplayProperty::FontMode:
+            d->setFontMode(static_cast<std::int16_t>(value));
+            break;
+        case DisplayProperty::FontBold:
+            d->setFontBold(value != 0);
+            break;
+        case DisplayProperty::TsugiwaColor:
+            d->setTsugiwaColor(value);
+            break;
+        case DisplayProperty::TsugiwaFontMode:
+            d->setTsugiwaFontMode(static_cast<std::int16_t>(value));
+            break;
+        case DisplayProperty::TsugiwaBold:
+            d->setTsugiwaBold(value != 0);
+            break;
+    }
+}
+
 std::int16_t PanelWindow::tsugiwaMode() const {
-    // Reading the mode changes nothing; the accessor is simply not const.
     return const_cast<PanelWindow*>(this)->ChimeiCtl()->TsugiwaMode();
 }
 

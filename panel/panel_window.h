@@ -30,6 +30,11 @@ public:
 
     void setCellValue(int cell, const QVariant& value) override;
     void resetCell(int cell, bool lit) override;
+    CellFormat cellFormat(int cell) const override;
+    void setCellFormat(int cell, const CellFormat& format) override;
+    void setCellColours(int cell, const DigitColours& colours) override;
+    void setClockColours(int clockCell, const DigitColours& colours) override;
+    void setDisplayProperty(DisplayProperty property, std::int32_t value) override;
     std::int16_t tsugiwaMode() const override;
     void setTsugiwaMode(std::int16_t mode) override;
     void setChimei(const QString& text) override;

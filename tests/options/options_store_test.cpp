@@ -104,7 +104,8 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
         int announced = 0;
         QObject::connect(&store, &OptionsStore::changed, [&](OptionId) { ++announced; });
         EXPECT_EQ(store.setValue(id, c.value), c.taken) << id.row().control << " " << c.value;
-        EXPECT_EQ(store.value(id), c.taken ? c.value : before) << id.row().control << " " << c.value;
+        EXPECT_EQ(store.value(id), c.taken ? c.value : before)
+            << id.row().control << " " << c.value;
         if (!c.taken) {
             EXPECT_EQ(announced, 0) << id.row().control;
         }
@@ -118,8 +119,7 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
 TEST(OptionsStore, OptionButtonsOfOneFrameAreOneGroup) {
     OptionsStore store;
     std::vector<OptionId> announced;
-    QObject::connect(&store, &OptionsStore::changed,
-                     [&](OptionId id) { announced.push_back(id); });
+    QObject::connect(&store, &OptionsStore::changed, [&](OptionId id) { announced.push_back(id); });
     EXPECT_TRUE(store.setValue(opt("Option2(1)"), -1));
     EXPECT_EQ(store.value(opt("Option2(0)")), 0);
     EXPECT_EQ(store.value(opt("Option2(1)")), -1);

@@ -18,43 +18,10 @@
 #include "route/frm_ctl.h"
 #include "route/route_file.h"
 #include "route/route_session.h"
+#include "tests/support/fake_panel.h"
 #include "tests/support/fakes.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-// A panel window with real cells and a real stop-name display, and no picture.
-class FakePanel : public QWidget, public PanelWindow {
-public:
-    FakePanel() {
-        for (int i = 0; i <= kFareCellCount; ++i) {
-            cells[i] = new Kv_Degit(this);
-            labels[i] = new QLabel(this);
-        }
-        cells[0]->hide();
-        for (auto*& c : clock) {
-            c = new Kv_Degit(this);
-            c->hide();
-        }
-        display = new ChimeiCtl_DX(this);
-        timer = new QTimer(this);
-    }
-    QWidget* window() override { return this; }
-    Kv_Degit* Degit(int index) override { return cells[index]; }
-    Kv_Degit* TimeDegit(int index) override { return clock[index]; }
-    QLabel* lblSeiriNum(int index) override { return labels[index]; }
-    ChimeiCtl_DX* ChimeiCtl() override { return display; }
-    QTimer* Timer1() override { return timer; }
-    QPixmap& imgRes(int index) override { return pictures[index]; }
-    void setPicture(const QPixmap&) override {}
-    QPixmap picture() const override { return {}; }
-
-    std::array<Kv_Degit*, 24> cells{};
-    std::array<QLabel*, 24> labels{};
-    std::array<Kv_Degit*, 2> clock{};
-    ChimeiCtl_DX* display = nullptr;
-    QTimer* timer = nullptr;
-    std::array<QPixmap, 3> pictures;
-};
 
 // Writes onto a panel as usual and notes every write, in order. What a stop puts on the panel
 // goes to the shared log, beside the sounds and waits: "cell 3 = 420", "lamp 1", "blank 1",
@@ -71,6 +38,27 @@ public:
     void resetCell(int cell, bool lit) override {
         note(QStringLiteral("%1 %2").arg(lit ? "lamp" : "blank").arg(cell));
         panel_.resetCell(cell, lit);
+    }
+    CellFormat cellFormat(int cell) const override { return panel_.cellFormat(cell); }
+    void setCellFormat(int cell, const CellFormat& f) override {
+        window.push_back(QStringLiteral("format %1 = %2 %3 %4")
+                             .arg(cell)
+                             .arg(f.Shift)
+                             .arg(f.ZeroMode)
+                             .arg(f.FillZero));
+        panel_.setCellFormat(cell, f);
+    }
+    void setCellColours(int cell, const DigitColours& c) override {
+        window.push_back(QStringLiteral("colours %1").arg(cell));
+        panel_.setCellColours(cell, c);
+    }
+    void setClockColours(int cell, const DigitColours& c) override {
+        window.push_back(QStringLiteral("clock colours %1").arg(cell));
+        panel_.setClockColours(cell, c);
+    }
+    void setDisplayProperty(DisplayProperty p, std::int32_t v) override {
+        window.push_back(QStringLiteral("display %1 = %2").arg(static_cast<int>(p)).arg(v));
+        panel_.setDisplayProperty(p, v);
     }
     std::int16_t tsugiwaMode() const override { return panel_.tsugiwaMode(); }
     void setTsugiwaMode(std::int16_t mode) override {
