@@ -1,0 +1,217 @@
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/cp932.h"
+#include "tests/settings/settings_samples.h"
+#include "tests/support/fakes.h"
+#include "tests/support/le_bytes.h"
+
+namespace {
+
+// Records 1 to 6 as the file's layout lists them, field by field: 's' a 16-bit number (check
+// box, option button, list position), 'l' a 32-bit colour, 't' a text.
+struct Field {
+    const char* control;
+    char type;
+};
+const std::vector<std::vector<Field>> kOptionRecords = {
+    {{"Text2(0)", 't'}, {"Text2(1)", 't'}},
+    {{"Check1", 's'},
+     {"Command5(0)", 'l'},
+     {"Command5(1)", 'l'},
+     {"Command5(2)", 'l'},
+     {"Combo2", 's'},
+     {"Check2", 's'},
+     {"Option3(0)", 's'},
+     {"Option3(1)", 's'},
+     {"Option3(7)", 's'},
+     {"Option3(6)", 's'},
+     {"Option3(3)", 's'},
+     {"Option3(2)", 's'},
+     {"Option3(4)", 's'},
+     {"Option3(5)", 's'},
+     {"txtSelectPanel(0)", 't'},
+     {"txtSelectPanel(1)", 't'},
+     {"txtSelectPanel(2)", 't'}},
+    {{"Command8(0)", 'l'},
+     {"Command8(1)", 'l'},
+     {"Command8(2)", 'l'},
+     {"Check3(0)", 's'},
+     {"Combo4(0)", 's'},
+     {"Check3(4)", 's'},
+     {"Check3(1)", 's'},
+     {"Combo4(1)", 's'},
+     {"Check3(2)", 's'},
+     {"Combo4(2)", 's'},
+     {"Check3(3)", 's'},
+     {"Combo4(4)", 's'},
+     {"Combo4(3)", 's'}},
+    {{"Command9(0)", 'l'},
+     {"Command9(1)", 'l'},
+     {"Combo3", 's'},
+     {"Check4", 's'},
+     {"Combo6", 's'},
+     {"Command9(2)", 'l'},
+     {"Combo5", 's'},
+     {"Check5", 's'}},
+    {{"txtSelectSound(0)", 't'},
+     {"txtSelectSound(1)", 't'},
+     {"Option2(0)", 's'},
+     {"Option2(1)", 's'},
+     {"Option6(0)", 's'},
+     {"Option6(1)", 's'},
+     {"txtSelectSound(7)", 't'},
+     {"Combo1", 's'},
+     {"txtSelectSound(8)", 't'},
+     {"txtSelectSound(9)", 't'},
+     {"txtSelectSound(10)", 't'},
+     {"Option2(2)", 's'},
+     {"Option2(3)", 's'},
+     {"Option7(0)", 's'},
+     {"Option7(1)", 's'},
+     {"txtSelectSound(3)", 't'},
+     {"txtSelectSound(4)", 't'},
+     {"txtSelectSound(5)", 't'},
+     {"txtSelectSound(6)", 't'}},
+    {{"chkUseSeiriPrev", 's'},
+     {"txtSeiriPlgDir", 't'},
+     {"Option4(0)", 's'},
+     {"Option4(1)", 's'},
+     {"Option4(2)", 's'},
+     {"Label10", 't'}},
+};
+
+// The file of these records built by hand, one entry per field of the eleven items.
+std::vector<QByteArray> fieldsByHand(const SettingsRecords& r) {
+    std::vector<QByteArray> fields;
+    for (const std::vector<Field>& record : kOptionRecords)
+        for (const Field& f : record) {
+            const OptionId id = *findOption(f.control);
+            LeBytes b;
+            if (f.type == 's') b.i16(r.options.value(id));
+            if (f.type == 'l') b.i32(r.options.value(id));
+            if (f.type == 't') b.text(cp932::encode(r.options.text(id)));
+            fields.push_back(b);
+        }
+    const ControlPanelRecord& c = r.controlPanel;
+    for (QByteArray f :
+         {LeBytes().i16(c.BackFrameIndex).bytes(), LeBytes().i32(c.scrollSpeed).bytes(),
+          LeBytes().i32(c.scrollWait).bytes(), LeBytes().i16(c.lateNight).bytes(),
+          LeBytes().i16(c.previewOpen).bytes(), LeBytes().i32(c.left).bytes(),
+          LeBytes().i32(c.top).bytes(), LeBytes().i32(r.panelPosition.left).bytes(),
+          LeBytes().i32(r.panelPosition.top).bytes()})
+        fields.push_back(f);
+    fields.push_back(QByteArray(reinterpret_cast<const char*>(r.customColours.data()), 68));
+    fields.push_back(LeBytes().i16(23));
+    for (const CellFormatRecord& cell : r.cellFormats)
+        for (std::int16_t v : {cell.Shift, cell.ZeroMode, cell.FillZero})
+            fields.push_back(LeBytes().i16(v));
+    return fields;
+}
+
+QByteArray joined(const std::vector<QByteArray>& fields) {
+    QByteArray all;
+    for (const QByteArray& f : fields) all += f;
+    return all;
+}
+
+TEST(SettingsFile, FieldsFollowTheLayoutWithNoGaps) {
+    const SettingsRecords records = distinctRecords();
+    EXPECT_EQ(encodeSettings(records).toHex(' '), joined(fieldsByHand(records)).toHex(' '));
+
+    SettingsRecords empty;
+    EXPECT_EQ(encodeSettings(empty).size(), 386);
+    EXPECT_EQ(kSettingsSizeWithoutTexts, 386);
+}
+
+TEST(SettingsFile, TextsCountTheirBytesNotTheirCharacters) {
+    SettingsRecords records;
+    records.options.texts[opt("Text2(0)").index()] = QStringLiteral("運賃データ");
+    records.options.texts[opt("Text2(1)").index()] = QStringLiteral("～");
+    const QByteArray bytes = encodeSettings(records);
+    EXPECT_EQ(bytes.left(16).toHex(' '), QByteArray("0a 00 89 5e 92 c0 83 66 81 5b 83 5e"
+                                                    " 02 00 81 60"));
+    EXPECT_EQ(bytes.size(), 386 + 12);
+}
+
+TEST(SettingsFile, EveryFieldReadsBackAsWritten) {
+    const SettingsRecords records = distinctRecords();
+    const QByteArray bytes = encodeSettings(records);
+    // Whatever follows the last field is not looked at.
+    for (const QByteArray& file : {bytes, bytes + QByteArray("more bytes")}) {
+        const DecodedSettings d = decodeSettings(file, SettingsRecords{});
+        EXPECT_TRUE(d.records == records);
+        EXPECT_TRUE(d.complete);
+        EXPECT_EQ(d.bytesRead, bytes.size());
+    }
+}
+
+TEST(SettingsFile, TheCellCountIsReadAndNotUsed) {
+    const SettingsRecords records = distinctRecords();
+    const QByteArray bytes = encodeSettings(records);
+    const qsizetype countAt = bytes.size() - 23 * 6 - 2;
+    ASSERT_EQ(bytes.mid(countAt, 2), LeBytes().i16(23).bytes());
+    for (int count : {0, 5, 22, 24, -1, 32767}) {
+        QByteArray file = bytes;
+        file.replace(countAt, 2, LeBytes().i16(count).bytes());
+        const DecodedSettings d = decodeSettings(file, SettingsRecords{});
+        EXPECT_TRUE(d.records == records) << count;
+        EXPECT_TRUE(d.complete) << count;
+    }
+}
+
+// The same layout as `r` (texts of the same byte lengths) with every value another.
+SettingsRecords otherValuesSameLayout(SettingsRecords r) {
+    for (std::int32_t& v : r.options.values) v += 1;
+    for (QString& t : r.options.texts) t = QString(cp932::encode(t).size(), u'x');
+    r.controlPanel = {0, 1, 0, 0, 0, 15, 30};
+    r.panelPosition = {-15, -30};
+    for (std::uint8_t& b : r.customColours) b = 0xEE;
+    for (CellFormatRecord& c : r.cellFormats) c = {3, 3, 3};
+    return r;
+}
+
+TEST(SettingsFile, AFileEndingEarlyLeavesEveryLaterFieldAsItWas) {
+    const SettingsRecords file = distinctRecords();
+    const SettingsRecords current = otherValuesSameLayout(file);
+    const QByteArray bytes = encodeSettings(file);
+    const QByteArray currentBytes = encodeSettings(current);
+    ASSERT_EQ(currentBytes.size(), bytes.size());
+    std::vector<qsizetype> fieldEnds{0};
+    for (const QByteArray& f : fieldsByHand(file)) fieldEnds.push_back(fieldEnds.back() + f.size());
+    ASSERT_EQ(fieldEnds.back(), bytes.size());
+
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+        const DecodedSettings d = decodeSettings(bytes.left(cut), current);
+        // The reading stops at the first field the file cuts short, a text included, and takes
+        // nothing of it.
+        const qsizetype wholeFields =
+            *std::prev(std::upper_bound(fieldEnds.begin(), fieldEnds.end(), cut));
+        ASSERT_EQ(d.bytesRead, wholeFields) << "cut at " << cut;
+        EXPECT_EQ(d.complete, cut == bytes.size()) << "cut at " << cut;
+        EXPECT_EQ(encodeSettings(d.records),
+                  bytes.left(wholeFields) + currentBytes.mid(wholeFields))
+            << "cut at " << cut;
+    }
+}
+
+TEST(SettingsFile, PathIsBesideTheExecutableNamedAfterIt) {
+    const struct {
+        const char* executable;
+        const char* settings;
+    } cases[] = {
+        {"/opt/bus/fareunit", "/opt/bus/fareunit.in4"},
+        {"/opt/bus/kv4000.bin", "/opt/bus/kv4000.in4"},
+        {"/opt/bus/fare.unit.exe", "/opt/bus/fare.unit.in4"},
+        {"/fareunit", "/fareunit.in4"},  // the root ends with its separator already
+    };
+    for (const auto& c : cases) {
+        FakeProcessInfo process(QString::fromUtf8(c.executable));
+        EXPECT_EQ(settingsFilePath(process), QString::fromUtf8(c.settings)) << c.executable;
+    }
+}
+
+}  // namespace
