@@ -239,12 +239,28 @@ void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {
     record.lateNight = Check2_->isChecked() ? 1 : 0;
 }
 
-void frmCtl::SetCtrlDataInfo(const ControlPanelRecord& record) {
+namespace {
+
+bool isCheckValue(std::int16_t v) { return v == 0 || v == 1; }
+
+}  // namespace
+
+bool frmCtl::SetCtrlDataInfo(const ControlPanelRecord& record) {
     move(twips::toPixels(record.left), twips::toPixels(record.top));
-    HScroll1_[0]->setValue(record.scrollSpeed);
-    HScroll1_[1]->setValue(record.scrollWait);
-    BackFrameIndex_ = record.BackFrameIndex == 1 ? 1 : 0;
-    Check4_->setChecked(record.previewOpen != 0);
-    Check2_->setChecked(record.lateNight != 0);
+    // Each value is checked as its control is set: a slider takes only values of its range, a
+    // switch 0 or 1, and the frames are 0 and 1. The first refusal ends the restore.
+    for (int i = 0; i < 2; ++i) {
+        const std::int32_t value = i == 0 ? record.scrollSpeed : record.scrollWait;
+        QSlider* slider = HScroll1_[i];
+        if (value < slider->minimum() || value > slider->maximum()) return false;
+        slider->setValue(value);
+    }
+    if (!isCheckValue(record.BackFrameIndex)) return false;
+    BackFrameIndex_ = record.BackFrameIndex;
+    if (!isCheckValue(record.previewOpen)) return false;
+    Check4_->setChecked(record.previewOpen == 1);
+    if (!isCheckValue(record.lateNight)) return false;
+    Check2_->setChecked(record.lateNight == 1);
     Frame1_DblClick(BackFrameIndex_);
+    return true;
 }

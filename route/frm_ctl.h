@@ -54,9 +54,11 @@ public:
     // The date of the last successful load, for the ticket.
     const QString& RouteSetDate() const { return session_.RouteSetDate(); }
 
-    // Copies the persisted console state into the settings record, and restores it from there.
+    // Copies the persisted console state into the settings record, and restores it from there;
+    // the restore returns false at the first value its control refuses (a slider value outside
+    // the slider's range), leaving the values before it set.
     void GetCtrlDataInfo(ControlPanelRecord& record) const;
-    void SetCtrlDataInfo(const ControlPanelRecord& record);
+    [[nodiscard]] bool SetCtrlDataInfo(const ControlPanelRecord& record);
 
     // Event handlers; control arrays pass the index.
     void CommandButton1_Click(int index);

@@ -324,7 +324,7 @@ TEST_F(Console, VersionBoxGoesThroughTheLibraryInCodePage932) {
 
 TEST_F(Console, StateGoesToTheSettingsAndComesBack) {
     ControlPanelRecord saved{1, 300, 1500, 1, 1, 1500, 900};
-    console.SetCtrlDataInfo(saved);
+    EXPECT_TRUE(console.SetCtrlDataInfo(saved));
     EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("300"));
     EXPECT_EQ(panel.ChimeiCtl()->ScrollStartWait(), 1500);
     EXPECT_TRUE(console.Frame1(0)->isVisibleTo(&console));
@@ -335,6 +335,46 @@ TEST_F(Console, StateGoesToTheSettingsAndComesBack) {
     ControlPanelRecord back;
     console.GetCtrlDataInfo(back);
     EXPECT_EQ(back, saved);
+}
+
+TEST_F(Console, ARestoreStopsAtTheFirstValueItsControlRefuses) {
+    ControlPanelRecord start;
+    console.GetCtrlDataInfo(start);
+    // A restore that is refused leaves the values before the refused one set, and the rest as
+    // they were; the window is placed first in every case.
+    const ControlPanelRecord wanted{1, 300, 1500, 1, 1, 1500, 900};
+    const auto partly = [&](int fieldsSet) {
+        ControlPanelRecord r = start;
+        r.left = wanted.left;
+        r.top = wanted.top;
+        if (fieldsSet > 0) r.scrollSpeed = wanted.scrollSpeed;
+        if (fieldsSet > 1) r.scrollWait = wanted.scrollWait;
+        if (fieldsSet > 2) r.BackFrameIndex = wanted.BackFrameIndex;
+        if (fieldsSet > 3) r.previewOpen = wanted.previewOpen;
+        return r;
+    };
+    const struct {
+        const char* what;
+        void (*breakIt)(ControlPanelRecord&);
+        int fieldsSet;
+    } cases[] = {
+        {"speed below its range", [](ControlPanelRecord& r) { r.scrollSpeed = 0; }, 0},
+        {"speed above its range", [](ControlPanelRecord& r) { r.scrollSpeed = 2001; }, 0},
+        {"pause below its range", [](ControlPanelRecord& r) { r.scrollWait = -1; }, 1},
+        {"pause beyond 16 bits", [](ControlPanelRecord& r) { r.scrollWait = 70000; }, 1},
+        {"no such frame", [](ControlPanelRecord& r) { r.BackFrameIndex = 2; }, 2},
+        {"preview switch 2", [](ControlPanelRecord& r) { r.previewOpen = 2; }, 3},
+        {"late-night switch -1", [](ControlPanelRecord& r) { r.lateNight = -1; }, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(console.SetCtrlDataInfo(start));
+        ControlPanelRecord broken = wanted;
+        c.breakIt(broken);
+        EXPECT_FALSE(console.SetCtrlDataInfo(broken)) << c.what;
+        ControlPanelRecord now;
+        console.GetCtrlDataInfo(now);
+        EXPECT_EQ(now, partly(c.fieldsSet)) << c.what;
+    }
 }
 
 // Assistive technology finds the controls by role and caption and presses them.
