@@ -1,0 +1,101 @@
+#include "settings/mdl_ini_io_ex.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "options/options_store.h"
+#include "panel/panel.h"
+#include "platform/message_boxes.h"
+#include "platform/process_info.h"
+#include "settings/option_info.h"
+#include "settings/settings_file_writer.h"
+#include "settings/settings_forms.h"
+
+namespace {
+
+DigitColours digitColours(const OptionRecords& r) {
+    return {r.value(opt("Command8(0)")), r.value(opt("Command8(1)")), r.value(opt("Command8(2)"))};
+}
+
+void showFailure(SettingsFailure kind, const QString& description) {
+    messageBox(nullptr, settingsErrorText(kind, description));
+}
+
+}  // namespace
+
+mdlIniIoEx::mdlIniIoEx(Panel& panel, OptionsStore& options, SettingsForms& forms)
+    : panel_(panel), options_(options), forms_(forms) {}
+
+void mdlIniIoEx::gather() {
+    for (int i = 1; i <= kCellFormatCount; ++i) records_.cellFormats[i - 1] = panel_.cellFormat(i);
+    GetOptionInfo(options_, records_.options);
+    forms_.GetCtrlDataInfo(records_.controlPanel);
+    forms_.GetFormInfo(records_.panelPosition);
+}
+
+void mdlIniIoEx::LoadSettings() {
+    const QString path = settingsFilePath(processInfo());
+    // No file, or a name no file can have: the design values stand and nothing is said.
+    if (!QFileInfo::exists(path)) return;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        reportLoadFailure(path, {SettingsFailure::ReadFailed, QString()});
+        return;
+    }
+    file.close();
+    // A file that ends early leaves the fields it lacks as the windows hold them.
+    gather();
+    records_ = decodeSettings(bytes, records_).records;
+    if (std::optional<Failure> failure = restore()) reportLoadFailure(path, *failure);
+}
+
+std::optional<mdlIniIoEx::Failure> mdlIniIoEx::restore() {
+    const OptionRecords& o = records_.options;
+    const DigitColours colours = digitColours(o);
+    for (int i = 1; i <= kCellFormatCount; ++i) {
+        panel_.setCellFormat(i, records_.cellFormats[i - 1]);
+        panel_.setCellColours(i, colours);
+        // Every position unlit until a route is loaded.
+        panel_.setCellValue(i, QStringLiteral(" "));
+    }
+    for (int clock = 0; clock < 2; ++clock) panel_.setClockColours(clock, colours);
+
+    panel_.setDisplayProperty(DisplayProperty::BackColor, o.value(opt("Command9(0)")));
+    panel_.setDisplayProperty(DisplayProperty::ForeColor, o.value(opt("Command9(1)")));
+    panel_.setTsugiwaMode(static_cast<std::int16_t>(o.value(opt("Combo6"))));
+    panel_.setDisplayProperty(DisplayProperty::TsugiwaColor, o.value(opt("Command9(2)")));
+    panel_.setDisplayProperty(DisplayProperty::TsugiwaBold, o.value(opt("Check5")) != 0 ? 1 : 0);
+    panel_.setDisplayProperty(DisplayProperty::TsugiwaFontMode, o.value(opt("Combo5")));
+
+    if (std::optional<OptionId> refused = SetOptionInfo(options_, o, forms_)) {
+        // Only numbers can be refused: every text suits its text box.
+        const std::string_view control = refused->row().control;
+        return Failure{SettingsFailure::OptionRefused,
+                       QString::fromUtf8(control.data(), qsizetype(control.size())) +
+                           QStringLiteral(" = ") + QString::number(o.value(*refused))};
+    }
+    if (!forms_.SetCtrlDataInfo(records_.controlPanel))
+        return Failure{SettingsFailure::ConsoleRefused, QString()};
+    forms_.SetFormInfo(records_.panelPosition);
+    forms_.SetProp();
+    return std::nullopt;
+}
+
+void mdlIniIoEx::reportLoadFailure(const QString& path, const Failure& failure) {
+    // The next save replaces the file with what was restored; the user's file is kept beside it.
+    const QString backup = path + QStringLiteral(".bak");
+    QFile::remove(backup);
+    const bool copied = QFile::copy(path, backup);
+    showFailure(failure.kind, settingsFailureDescription(failure.kind, failure.detail) +
+                                  backupSentence(backup, copied));
+}
+
+void mdlIniIoEx::SaveSettings() {
+    gather();
+    SettingsFileWriter writer(settingsFilePath(processInfo()));
+    std::optional<SettingsFailure> failure = writer.write(encodeSettings(records_));
+    if (!failure) failure = writer.commit();
+    if (failure) showFailure(*failure, settingsFailureDescription(*failure));
+}
