@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/form1.h"
+#include "app/settings_forms.h"
 #include "app/window_placement.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
@@ -17,13 +18,14 @@
 #include "platform/message_boxes.h"
 #include "route/frm_ctl.h"
 #include "settings/frm_option.h"
+#include "settings/mdl_ini_io_ex.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/speech.h"
 
 AppServices AppServices::real() {
     AppServices s;
-    s.loadSettings = [] {};
-    s.saveSettings = [] {};
+    s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
+    s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
     s.releaseSpeech = [] { speech::ReleaseSpeech(); };
     // At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let
@@ -38,9 +40,13 @@ AppServices AppServices::real() {
 FareUnitApp::FareUnitApp(AppServices services) : services_(std::move(services)) {
     store_ = std::make_unique<OptionsStore>();
     form1_ = std::make_unique<Form1>();
+    settingsForms_ = std::make_unique<AppSettingsForms>(*this);
+    settingsFile_ = std::make_unique<mdlIniIoEx>(*form1_, *store_, *settingsForms_);
 }
 
 FareUnitApp::~FareUnitApp() {
+    settingsFile_.reset();
+    settingsForms_.reset();
     frmCtl_.reset();
     frmOption_.reset();
     form1_.reset();
@@ -83,7 +89,7 @@ void FareUnitApp::Form1_Load() {
     form1_->applyRegion();
     form1_->update();
 
-    services_.loadSettings();
+    services_.loadSettings(*this);
 }
 
 bool FareUnitApp::QueryUnload() {
@@ -95,7 +101,7 @@ bool FareUnitApp::QueryUnload() {
     form1_->DeleteRgn();
     services_.closeSoundChannels();
     services_.releaseSpeech();
-    services_.saveSettings();
+    services_.saveSettings(*this);
     services_.endProcess();
     return true;
 }

@@ -4,17 +4,21 @@
 #include <functional>
 #include <memory>
 
+class AppSettingsForms;
+class FareUnitApp;
 class Form1;
 class frmCtl;
 class frmOption;
+class mdlIniIoEx;
 class OptionsStore;
 class QApplication;
 
 // The steps of start-up and shutdown that reach outside the windows. The defaults do the real
 // work; tests put recorders in their place.
 struct AppServices {
-    std::function<void()> loadSettings;
-    std::function<void()> saveSettings;
+    // The settings file of the application's windows: read at start, written at the end.
+    std::function<void(FareUnitApp&)> loadSettings;
+    std::function<void(FareUnitApp&)> saveSettings;
     std::function<void()> closeSoundChannels;
     std::function<void()> releaseSpeech;
     std::function<void()> endProcess;
@@ -39,6 +43,8 @@ public:
     // The options dialog, created hidden and loaded on first access.
     frmOption& options();
     OptionsStore& store() { return *store_; }
+    // The settings file module, over these windows.
+    mdlIniIoEx& settingsFile() { return *settingsFile_; }
 
 private:
     void Form1_Load();
@@ -48,6 +54,8 @@ private:
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<frmCtl> frmCtl_;
+    std::unique_ptr<AppSettingsForms> settingsForms_;
+    std::unique_ptr<mdlIniIoEx> settingsFile_;
 };
 
 // Qt's own texts in Japanese ("はい", "いいえ", "キャンセル").

@@ -15,6 +15,7 @@
 #include "platform/japanese_faces.h"
 #include "platform/twips.h"
 #include "platform/window_region.h"
+#include "settings/panel_position_record.h"
 
 namespace {
 
@@ -104,6 +105,15 @@ void Form1::applyRegion() {
     const QRect client = rect();
     setMask(roundedRectRegion(0, 0, client.right() + 1, client.bottom() + 1, 3, 3));
     update();
+}
+
+void Form1::GetFormInfo(PanelPositionRecord& record) const {
+    record.left = twips::fromPixels(pos().x());
+    record.top = twips::fromPixels(pos().y());
+}
+
+void Form1::SetFormInfo(const PanelPositionRecord& record) {
+    move(twips::toPixels(record.left), twips::toPixels(record.top));
 }
 
 void Form1::Timer1_Timer() {

@@ -7,6 +7,7 @@
 #include "panel/panel_window.h"
 
 class QTimer;
+struct PanelPositionRecord;
 
 // The fare panel: a borderless window that looks like the front of the unit.
 class Form1 : public QWidget, public PanelWindow {
@@ -28,6 +29,10 @@ public:
     void applyRegion();
     // The region belongs to the window once set; nothing is released.
     void DeleteRgn() {}
+
+    // The window's outer edges into the settings record (whole twips), and back from there.
+    void GetFormInfo(PanelPositionRecord& record) const;
+    void SetFormInfo(const PanelPositionRecord& record);
 
     // The clock tick of Timer1: hours and minutes into the clock cells.
     void Timer1_Timer();

@@ -7,6 +7,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$(dirname "$exe")"/. "$work"/
+# A settings file left in the build folder by an earlier run would not be a first start.
+rm -f "$work"/*.in4 "$work"/*.in4.bak
 export SDL_AUDIODRIVER=dummy QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1024x600x24" dbus-run-session -- bash -c "

@@ -16,7 +16,8 @@ namespace {
 
 AppServices quiet() {
     AppServices s;
-    s.loadSettings = s.saveSettings = s.closeSoundChannels = s.releaseSpeech = s.endProcess = [] {};
+    s.loadSettings = s.saveSettings = [](FareUnitApp&) {};
+    s.closeSoundChannels = s.releaseSpeech = s.endProcess = [] {};
     return s;
 }
 

@@ -6,6 +6,8 @@ bin_dir=$1
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp -r "$bin_dir"/. "$copy"/
+# A settings file left in the build folder by an earlier run would not be a first start.
+rm -f "$copy"/*.in4 "$copy"/*.in4.bak
 if ldd "$copy/fareunit" | grep -q 'not found'; then
   ldd "$copy/fareunit"
   exit 1

@@ -27,11 +27,11 @@ protected:
 
     AppServices recorder() {
         AppServices s;
-        s.loadSettings = [this] {
+        s.loadSettings = [this](FareUnitApp&) {
             steps.push_back("loadSettings");
             atLoadSettings();
         };
-        s.saveSettings = [this] { steps.push_back("saveSettings"); };
+        s.saveSettings = [this](FareUnitApp&) { steps.push_back("saveSettings"); };
         s.closeSoundChannels = [this] { steps.push_back("closeSoundChannels"); };
         s.releaseSpeech = [this] { steps.push_back("releaseSpeech"); };
         s.endProcess = [this] { steps.push_back("endProcess"); };
