@@ -62,6 +62,9 @@ public:
     // The ticket-number labels 1 to 23: shown or hidden, and their text colour (0x00BBGGRR).
     virtual void setLabelsVisible(bool visible) = 0;
     virtual void setLabelColour(std::int32_t bgr) = 0;
+    // Numbers the labels in one of the twelve numbering styles (0 to 11; other values change no
+    // number), with a leading zero on one-digit numbers when leadingZero is not 0.
+    virtual void setNumberingStyle(std::int16_t style, std::int16_t leadingZero) = 0;
 
     // The picture behind the cells (the backlight's panel picture).
     virtual void setPicture(const QPixmap& picture) = 0;

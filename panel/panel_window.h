@@ -42,6 +42,7 @@ public:
     void setClockRunning(bool running) override;
     void setLabelsVisible(bool visible) override;
     void setLabelColour(std::int32_t bgr) override;
+    void setNumberingStyle(std::int16_t style, std::int16_t leadingZero) override;
     void setEnabled(bool enabled) override;
     void setCaption(const QString& caption) override;
 };
