@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "panel/fare_cell_layout.h"
 #include "platform/japanese_faces.h"
@@ -100,4 +101,39 @@ QImage builtInPanelPicture() {
     p.drawText(QRect(40, kPanelPictureHeight - 22, kPanelPictureWidth - 80, 16), Qt::AlignCenter,
                QStringLiteral("小児半額（但し端数は10円単位に切り上げ）"));
     return image;
+}
+
+namespace {
+
+// How strongly a backlight lifts each channel of the face in front of it.
+struct Light {
+    double red, green, blue;
+};
+
+constexpr Light kWarmLight{2.6, 2.2, 1.5};
+constexpr Light kGreenLight{1.6, 2.5, 1.9};
+
+}  // namespace
+
+QImage backlitPanelPicture(const QImage& face, int mode) {
+    if (mode != 1 && mode != 2) return face;
+    const Light& light = mode == 1 ? kWarmLight : kGreenLight;
+    QImage lit = face.convertToFormat(QImage::Format_RGB32);
+    const double cx = lit.width() / 2.0, cy = lit.height() / 2.0;
+    for (int y = 0; y < lit.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(lit.scanLine(y));
+        const double dy = (y + 0.5 - cy) / cy;
+        for (int x = 0; x < lit.width(); ++x) {
+            const double dx = (x + 0.5 - cx) / cx;
+            // The lamps sit behind the middle of the face; the edges get less of their light.
+            const double glow = 0.85 + 0.3 * (1.0 - std::min(1.0, dx * dx + dy * dy));
+            const auto lift = [glow](int channel, double gain) {
+                return std::min(255, int(channel * gain * glow + 0.5));
+            };
+            const QRgb c = line[x];
+            line[x] = qRgb(lift(qRed(c), light.red), lift(qGreen(c), light.green),
+                           lift(qBlue(c), light.blue));
+        }
+    }
+    return lit;
 }

@@ -5,6 +5,7 @@
 
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "panel/panel_picture.h"
 #include "panel/ticket_labels.h"
 #include "platform/colour.h"
 
@@ -108,6 +109,12 @@ void PanelWindow::setLabelColour(std::int32_t bgr) {
 
 void PanelWindow::setNumberingStyle(std::int16_t style, std::int16_t leadingZero) {
     SeirikenNumSet(*this, style, leadingZero);
+}
+
+void PanelWindow::showBuiltInPicture(int mode) {
+    if (mode < 0 || mode > 2) return;
+    const QPixmap& face = imgRes(mode);
+    setPicture(mode == 0 ? face : QPixmap::fromImage(backlitPanelPicture(face.toImage(), mode)));
 }
 
 void PanelWindow::setEnabled(bool enabled) { window()->setEnabled(enabled); }
