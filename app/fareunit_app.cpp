@@ -17,6 +17,7 @@
 #include "platform/message_boxes.h"
 #include "route/frm_ctl.h"
 #include "settings/frm_option.h"
+#include "settings/set_prop.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/speech.h"
 
@@ -50,6 +51,7 @@ FareUnitApp::~FareUnitApp() {
 frmOption& FareUnitApp::options() {
     if (!frmOption_) {
         frmOption_ = std::make_unique<frmOption>(*store_);
+        // "OK" applies the options: frmOption_->onSetProp = [this] { SetProp(); };
         frmOption_->Load();
     }
     return *frmOption_;
@@ -85,6 +87,8 @@ void FareUnitApp::Form1_Load() {
 
     services_.loadSettings();
 }
+
+void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *frmCtl_); }
 
 bool FareUnitApp::QueryUnload() {
     const MsgResult answer =
