@@ -19,6 +19,7 @@
 #include "route/frm_ctl.h"
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
+#include "settings/set_prop.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/speech.h"
 
@@ -56,6 +57,7 @@ FareUnitApp::~FareUnitApp() {
 frmOption& FareUnitApp::options() {
     if (!frmOption_) {
         frmOption_ = std::make_unique<frmOption>(*store_);
+        // "OK" applies the options: frmOption_->onSetProp = [this] { SetProp(); };
         frmOption_->Load();
     }
     return *frmOption_;
@@ -91,6 +93,8 @@ void FareUnitApp::Form1_Load() {
 
     services_.loadSettings(*this);
 }
+
+void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *frmCtl_); }
 
 bool FareUnitApp::QueryUnload() {
     const MsgResult answer =

@@ -37,6 +37,9 @@ public:
     void start();
     // The question asked on every way of closing the control panel; true when the close goes on.
     bool QueryUnload();
+    // Applies the options to the panel and refreshes the backlight of the control panel: what the
+    // options dialog's "OK" does.
+    void SetProp();
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }

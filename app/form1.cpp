@@ -11,8 +11,8 @@
 #include "controls/kv_degit.h"
 #include "panel/fare_cell_layout.h"
 #include "panel/panel_picture.h"
+#include "panel/ticket_labels.h"
 #include "platform/clock.h"
-#include "platform/japanese_faces.h"
 #include "platform/twips.h"
 #include "platform/window_region.h"
 #include "settings/panel_position_record.h"
@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kDesignWidth = 8175;
 constexpr int kDesignHeight = 4245;
-
-QString fullWidthNumber(int n) {
-    QString text = QString::number(n);
-    for (QChar& c : text) c = QChar(c.unicode() - u'0' + u'０');
-    return text;
-}
 
 }  // namespace
 
@@ -48,7 +42,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         cell->move(twips::toPixels(place.cellX, place.cellY));
         Degit_[i] = cell;
 
-        auto* label = new QLabel(fullWidthNumber(i), this);
+        auto* label = new QLabel(ticketNumberText(i, false), this);
         label->setObjectName(QStringLiteral("lblSeiriNum(%1)").arg(i));
         label->setGeometry(
             twips::rectToPixels(place.labelX, place.labelY, kLabelWidth, kLabelHeight));
@@ -56,10 +50,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(pal);
-        QFont font;
-        font.setFamilies(QStringList{QStringLiteral("Kv_NumC2")} + gothicFamilies());
-        font.setPointSize(12);
-        label->setFont(font);
+        label->setFont(labelFont(LabelFace::NumC2, 12));
         lblSeiriNum_[i] = label;
     }
 

@@ -20,12 +20,13 @@ void AppSettingsForms::SetFormInfo(const PanelPositionRecord& record) {
     app_.panel().SetFormInfo(record);
 }
 
-// The console's backlight buttons are not there yet: until they are, the panel keeps the
-// picture it has.
-void AppSettingsForms::refreshBacklight() {}
+// The selected backlight mode's click again, so the panel picture follows the restored options.
+void AppSettingsForms::refreshBacklight() {
+    frmCtl& console = app_.controlPanel();
+    console.Option4_Click(console.selectedMode());
+}
 
 // Ticket plug-ins come later; nothing is loaded yet.
 void AppSettingsForms::SetPlgin(const QString&) {}
 
-// Applying the options to the panel is connected here when the options dialog's SetProp is in.
-void AppSettingsForms::SetProp() {}
+void AppSettingsForms::SetProp() { app_.SetProp(); }

@@ -62,9 +62,15 @@ public:
     // The ticket-number labels 1 to 23: shown or hidden, and their text colour (0x00BBGGRR).
     virtual void setLabelsVisible(bool visible) = 0;
     virtual void setLabelColour(std::int32_t bgr) = 0;
+    // Numbers the labels in one of the twelve numbering styles (0 to 11; other values change no
+    // number), with a leading zero on one-digit numbers when leadingZero is not 0.
+    virtual void setNumberingStyle(std::int16_t style, std::int16_t leadingZero) = 0;
 
-    // The picture behind the cells (the backlight's panel picture).
+    // The picture behind the cells (the backlight's panel picture), drawn from the top-left at
+    // its own size.
     virtual void setPicture(const QPixmap& picture) = 0;
+    // The built-in picture of backlight mode 0 (OFF), 1 (ON1) or 2 (ON2) behind the cells.
+    virtual void showBuiltInPicture(int mode) = 0;
 
     // Whether the panel window takes the user's input, and its caption.
     virtual void setEnabled(bool enabled) = 0;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "panel/fare_cell_layout.h"
 #include "platform/japanese_faces.h"

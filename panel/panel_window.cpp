@@ -5,6 +5,8 @@
 
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "panel/panel_picture.h"
+#include "panel/ticket_labels.h"
 #include "platform/colour.h"
 
 void PanelWindow::setCellValue(int cell, const QVariant& value) { Degit(cell)->setValue(value); }
@@ -103,6 +105,15 @@ void PanelWindow::setLabelColour(std::int32_t bgr) {
         pal.setColor(QPalette::WindowText, colourFromBgr(bgr));
         label->setPalette(pal);
     }
+}
+
+void PanelWindow::setNumberingStyle(std::int16_t style, std::int16_t leadingZero) {
+    SeirikenNumSet(*this, style, leadingZero);
+}
+
+void PanelWindow::showBuiltInPicture(int mode) {
+    if (mode < 0 || mode > 2) return;
+    setPicture(imgRes(mode));
 }
 
 void PanelWindow::setEnabled(bool enabled) { window()->setEnabled(enabled); }

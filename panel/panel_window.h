@@ -24,7 +24,8 @@ public:
     virtual QLabel* lblSeiriNum(int index) = 0;
     virtual ChimeiCtl_DX* ChimeiCtl() = 0;
     virtual QTimer* Timer1() = 0;
-    // The picture stores of the backlight modes, 0 to 2.
+    // The built-in picture stores of the backlight modes, 0 to 2; each mode shows its own store
+    // lit by its backlight.
     virtual QPixmap& imgRes(int index) = 0;
     virtual QPixmap picture() const = 0;
 
@@ -42,6 +43,8 @@ public:
     void setClockRunning(bool running) override;
     void setLabelsVisible(bool visible) override;
     void setLabelColour(std::int32_t bgr) override;
+    void setNumberingStyle(std::int16_t style, std::int16_t leadingZero) override;
+    void showBuiltInPicture(int mode) override;
     void setEnabled(bool enabled) override;
     void setCaption(const QString& caption) override;
 };

@@ -8,6 +8,13 @@ inline QStringList gothicFamilies() {
             QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")};
 }
 
+// The proportional Gothic, for texts set in "ＭＳ Ｐゴシック" on the device.
+inline QStringList pGothicFamilies() {
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+            QStringLiteral("VL Gothic")};
+}
+
 inline QStringList minchoFamilies() {
     return {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
             QStringLiteral("Noto Serif CJK JP"), QStringLiteral("VL Gothic")};

@@ -11,9 +11,11 @@
 #include <QSlider>
 
 #include "options/options_store.h"
+#include "panel/backlight_modes.h"
 #include "panel/panel.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
+#include "platform/message_boxes.h"
 #include "platform/process_info.h"
 #include "platform/twips.h"
 #include "platform/window_region.h"
@@ -47,6 +49,7 @@ enum GateKey {
     kClearDisplay,
     kOptions,
     kVersion,
+    kBacklight,
 };
 
 }  // namespace
@@ -135,6 +138,11 @@ void frmCtl::connectHandlers() {
     connectGated(Check1_, kClearDisplay, [this] { Check1_Click(); });
     connectGated(Command4_, kOptions, [this] { Command4_Click(); });
     connectGated(Command8_, kVersion, [this] { Command8_Click(); });
+    // The backlight acts on the mode selected when its turn comes; the button let go is silent.
+    for (QPushButton* mode : Option4_)
+        connect(mode, &QPushButton::toggled, this, [this](bool down) {
+            if (down) gate_.run(kBacklight, [this] { Option4_Click(selectedMode()); });
+        });
 }
 
 void frmCtl::connectGated(QAbstractButton* button, int key, std::function<void()> handler) {
@@ -227,6 +235,19 @@ void frmCtl::Command8_Click() {
     panel_.setEnabled(false);
     resourceLibrary().Call_dlg110(this, 1, cp932::encode(text));
     panel_.setEnabled(true);
+}
+
+void frmCtl::Option4_Click(int index) {
+    if (const int error = showBacklightPicture(options_, panel_, index))
+        messageBox(this, backlightErrorText(error), MsgButtons::Ok, MsgIcon::Critical,
+                   QStringLiteral("エラー"));
+    panel_.setLabelColour(backlightLabelColour(options_, index));
+}
+
+int frmCtl::selectedMode() const {
+    for (int m = 0; m < kBacklightModeCount; ++m)
+        if (Option4_[m]->isChecked()) return m;
+    return kBacklightModeCount - 1;
 }
 
 void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {

@@ -11,6 +11,7 @@
 #include "route/handler_gate.h"
 #include "route/route_error.h"
 #include "route/route_session.h"
+#include "settings/backlight.h"
 
 class EntryFrame;
 class OptionsStore;
@@ -28,8 +29,9 @@ struct ControlPanelRecord;
 
 // The control panel "集中操作盤": the driver's console from which everything is operated. It
 // reads what is entered, drives the route session, shows the messages and runs the waits. Its
-// handlers run one at a time: a click that arrives while one waits runs after it.
-class frmCtl : public QWidget {
+// handlers run one at a time: a click that arrives while one waits runs after it. Its backlight
+// switch is the panel's backlight for the options.
+class frmCtl : public QWidget, public Backlight {
     Q_OBJECT
 public:
     frmCtl(Panel& panel, OptionsStore& options, QWidget* parent = nullptr);
@@ -76,6 +78,12 @@ public:
     void Check4_Click();
     void Command4_Click();
     void Command8_Click();
+    // The backlight switch: mode 0 OFF, 1 ON1, 2 ON2. Puts the mode's panel picture on the panel
+    // (a picture that cannot be loaded is reported and the panel keeps its picture) and gives the
+    // labels the mode's colour, after a failure too.
+    void Option4_Click(int index) override;
+    // The mode whose button is down; one always is, OFF at the start.
+    int selectedMode() const override;
 
     // -1: keypad digits go to the route number, 0: to the section.
     std::int16_t KeyEntryTarget() const { return KeyEntryTarget_; }
@@ -112,6 +120,9 @@ public:
     QLabel* Label4() const { return Label4_; }
     PreviewBox* picSeirikenPrev() const { return picSeirikenPrev_; }
     QComboBox* Combo1() const { return Combo1_; }
+    QGroupBox* Frame2() const { return Frame2_; }
+    // Graphical option buttons: push buttons of which one stays down.
+    QPushButton* Option4(int index) const { return Option4_[index]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +134,7 @@ private:
     void buildKeypad(EntryFrame* frame);
     void buildLists(EntryFrame* frame);
     void buildRightColumn();
+    void buildBacklight();
     void buildPreviewArea();
     void connectHandlers();
     // A button whose handler may wait: its clicks go through the gate.
@@ -168,4 +180,6 @@ private:
     QLabel* Label4_ = nullptr;
     PreviewBox* picSeirikenPrev_ = nullptr;
     QComboBox* Combo1_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    std::array<QPushButton*, 3> Option4_{};
 };

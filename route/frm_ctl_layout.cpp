@@ -3,11 +3,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 
+#include "panel/backlight_modes.h"
+#include "platform/colour.h"
 #include "platform/japanese_faces.h"
 #include "platform/twips.h"
 #include "route/entry_frame.h"
@@ -106,6 +109,10 @@ constexpr int kKeyWidth = 30, kKeyHeight = 27;
 // Keypad grid: rows 7 8 9 系統 / 4 5 6 区間 / 1 2 3 0, then リセット across.
 constexpr int kKeyX = 8, kKeyY = 44;
 constexpr int kRightColumn = 144, kRightWidth = 187;
+// The right column's second band: "表示消去", then the backlight frame.
+constexpr int kBacklightTop = 34, kClearWidth = 66;
+// "設定..." and "ﾊﾞｰｼﾞｮﾝ", one above the other beside the tape.
+constexpr int kSideButtonWidth = 50;
 // The preview area lies beyond the narrow window's width.
 constexpr int kPreviewX = 362;
 
@@ -211,36 +218,35 @@ void frmCtl::buildLists(EntryFrame* frame) {
 }
 
 void frmCtl::buildRightColumn() {
+    // From the top: the data steps; "表示消去" beside the backlight; the late-night fare and the
+    // scroll sliders; the tape beside the settings and version buttons.
     const int x = kRightColumn, half = (kRightWidth - 4) / 2;
     Command2_[0] = makeButton(QStringLiteral("データ戻し"), QStringLiteral("Command2(0)"), this,
-                              QRect(x, 6, half, 28), "yellow");
+                              QRect(x, 6, half, 26), "yellow");
     Command2_[1] = makeButton(QStringLiteral("データ送り"), QStringLiteral("Command2(1)"), this,
-                              QRect(x + half + 4, 6, kRightWidth - half - 4, 28), "yellow");
+                              QRect(x + half + 4, 6, kRightWidth - half - 4, 26), "yellow");
     for (QPushButton* b : Command2_) {
         b->setFont(consoleFont(9, true));
         b->setEnabled(false);
     }
     Check1_ = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), this,
-                         QRect(x, 38, 81, 24));
+                         QRect(x, kBacklightTop + 7, kClearWidth, 28));
     Check1_->setEnabled(false);
-    Command4_ = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), this,
-                           QRect(x + 85, 38, 47, 24));
-    Command8_ = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), this,
-                           QRect(x + 136, 38, kRightWidth - 136, 24));
+    buildBacklight();
 
     Frame6_ = new QGroupBox(this);
     Frame6_->setObjectName(QStringLiteral("Frame6"));
-    Frame6_->setGeometry(x, 62, kRightWidth, 60);
+    Frame6_->setGeometry(x, 72, kRightWidth, 54);
     Frame6_->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { margin-top: 0; }"));
     Check2_ = new QCheckBox(QStringLiteral("深夜料金"), Frame6_);
     Check2_->setObjectName(QStringLiteral("Check2"));
-    Check2_->setGeometry(6, 3, 100, 18);
+    Check2_->setGeometry(6, 2, 100, 17);
     Check2_->setFont(consoleFont(9));
     const QString captions[] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
     const int ranges[][2] = {{1, 2000}, {0, 3000}};
     const char* starts[] = {"1", "0"};
     for (int i = 0; i < 2; ++i) {
-        const int y = 22 + i * 18;
+        const int y = 19 + i * 17;
         QLabel* caption = makeLabel(captions[i], Frame6_, QRect(6, y, 54, 16));
         auto* slider = new QSlider(Qt::Horizontal, Frame6_);
         slider->setObjectName(QStringLiteral("HScroll1(%1)").arg(i));
@@ -263,28 +269,61 @@ void frmCtl::buildRightColumn() {
         Label1_[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
     }
 
+    const int tapeWidth = kRightWidth - kSideButtonWidth - 3;
     grpKv_Tape_ = new QGroupBox(QStringLiteral("音合使用不可"), this);
     grpKv_Tape_->setObjectName(QStringLiteral("grpKv_Tape"));
-    grpKv_Tape_->setGeometry(x, 123, kRightWidth, 48);
+    grpKv_Tape_->setGeometry(x, 127, tapeWidth, 44);
     grpKv_Tape_->setFont(consoleFont(8.25));
     grpKv_Tape_->setEnabled(false);
-    const int w = (kRightWidth - 12 - 9) / 4;
+    const int w = (tapeWidth - 12 - 9) / 4;
     cmdTapeBack_ = makeButton(QStringLiteral("戻し"), QStringLiteral("cmdTapeBack"), grpKv_Tape_,
-                              QRect(6, 18, w, 24), "green");
+                              QRect(6, 16, w, 23), "green");
     cmdTapeNext_ = makeButton(QStringLiteral("送り"), QStringLiteral("cmdTapeNext"), grpKv_Tape_,
-                              QRect(6 + (w + 3), 18, w, 24), "green");
+                              QRect(6 + (w + 3), 16, w, 23), "green");
     cmdTapeStop_ = makeButton(QStringLiteral("■"), QStringLiteral("cmdTapeStop"), grpKv_Tape_,
-                              QRect(6 + 2 * (w + 3), 18, w, 24));
+                              QRect(6 + 2 * (w + 3), 16, w, 23));
     cmdTapeStop_->setAccessibleName(QStringLiteral("停止"));
     cmdTapeSet_ = makeButton(QStringLiteral("調整"), QStringLiteral("cmdTapeSet"), grpKv_Tape_,
-                             QRect(6 + 3 * (w + 3), 18, w, 24));
+                             QRect(6 + 3 * (w + 3), 16, w, 23));
     for (QPushButton* b : {cmdTapeBack_, cmdTapeNext_, cmdTapeStop_, cmdTapeSet_})
         b->setEnabled(false);
+
+    const int side = x + tapeWidth + 3;
+    Command4_ = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), this,
+                           QRect(side, 133, kSideButtonWidth, 18));
+    Command8_ = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), this,
+                           QRect(side, 153, kSideButtonWidth, 18));
 
     Check4_ = makeSwitch(QStringLiteral(">>"), QStringLiteral("Check4"), this,
                          QRect(kRightColumn + kRightWidth + 3, 6, 19, 165));
     Check4_->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     Check4_->setAccessibleName(QStringLiteral("整理券プレビュー"));
+}
+
+void frmCtl::buildBacklight() {
+    const int x = kRightColumn + kClearWidth + 4, width = kRightWidth - kClearWidth - 4;
+    Frame2_ = new QGroupBox(QStringLiteral("バックライト"), this);
+    Frame2_->setObjectName(QStringLiteral("Frame2"));
+    Frame2_->setGeometry(x, kBacklightTop, width, 36);
+    Frame2_->setFont(consoleFont(8.25));
+    // The captions keep the device's colours: OFF black, ON1 red, ON2 blue.
+    const char* const captions[] = {"OFF", "ON1", "ON2"};
+    const std::int32_t colours[] = {0x00000000, 0x000000FF, 0x00FF0000};
+    const int w = (width - 12 - 6) / 3;
+    for (int i = 0; i < kBacklightModeCount; ++i) {
+        QPushButton* b =
+            makeButton(QString::fromLatin1(captions[i]), QStringLiteral("Option4(%1)").arg(i),
+                       Frame2_, QRect(6 + i * (w + 3), 13, w, 19));
+        b->setFont(consoleFont(9, true));
+        b->setCheckable(true);
+        // One of the three stays down, as option buttons do (and are told to assistive
+        // technology).
+        b->setAutoExclusive(true);
+        b->setStyleSheet(QStringLiteral("QPushButton, QPushButton:checked { color: %1; }")
+                             .arg(colourFromBgr(colours[i]).name()));
+        Option4_[i] = b;
+    }
+    Option4_[0]->setChecked(true);
 }
 
 void frmCtl::buildPreviewArea() {

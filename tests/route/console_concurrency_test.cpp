@@ -136,4 +136,36 @@ TEST_F(Hurried, AStepWaitingBehindTheDisplayClearIsDropped) {
     expectOneStopShown(1);
 }
 
+// Calls back when a widget's palette changes.
+class PaletteWatch : public QObject {
+public:
+    PaletteWatch(QWidget& widget, std::function<void()> changed) : changed_(std::move(changed)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+TEST_F(Hurried, ABacklightPressDuringALoadSwitchesWhenTheLoadHasEnded) {
+    options.setValue(opt("Command5(1)"), 0x00C0FFC0);
+    QString nameWhenSwitched = QStringLiteral("(not switched)");
+    PaletteWatch watch(*panel.labels[1], [&] { nameWhenSwitched = shownName(); });
+    bool clicked = false;
+    pumping.whileSleeping = [&] {
+        if (!std::exchange(clicked, true)) queueClick(*console.Option4(1));
+    };
+    console.Command1(1)->click();
+    settle();
+    EXPECT_EQ(console.selectedMode(), 1);
+    // The load had put its starting stop on the panel before the labels changed colour.
+    EXPECT_EQ(nameWhenSwitched, QStringLiteral("停留所1"));
+    EXPECT_EQ(panel.labels[1]->palette().color(QPalette::WindowText), QColor(0xC0, 0xFF, 0xC0));
+    EXPECT_EQ(pumping.deepest, 1);
+}
+
 }  // namespace

@@ -26,7 +26,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 // Writes onto a panel as usual and notes every write, in order. What a stop puts on the panel
 // goes to the shared log, beside the sounds and waits: "cell 3 = 420", "lamp 1", "blank 1",
 // "mode 0", "name 駅前" (and "sleep 3000" from the waits). What concerns the window as a whole
-// goes to `window`: "scroll 5 1500", "clock on", "enabled 0", "caption ...".
+// goes to `window`: "scroll 5 1500", "clock on", "enabled 0", "caption ...", "numbering 4 1",
+// "built-in picture 2".
 class RecordingPanel : public Panel {
 public:
     RecordingPanel(PanelWindow& panel, std::vector<QString>& log) : panel_(panel), log_(log) {}
@@ -85,9 +86,17 @@ public:
         window.push_back(QStringLiteral("label colour %1").arg(bgr, 6, 16, QLatin1Char('0')));
         panel_.setLabelColour(bgr);
     }
+    void setNumberingStyle(std::int16_t style, std::int16_t leadingZero) override {
+        window.push_back(QStringLiteral("numbering %1 %2").arg(style).arg(leadingZero));
+        panel_.setNumberingStyle(style, leadingZero);
+    }
     void setPicture(const QPixmap& picture) override {
         window.push_back(QStringLiteral("picture"));
         panel_.setPicture(picture);
+    }
+    void showBuiltInPicture(int mode) override {
+        window.push_back(QStringLiteral("built-in picture %1").arg(mode));
+        panel_.showBuiltInPicture(mode);
     }
     void setEnabled(bool enabled) override {
         window.push_back(QStringLiteral("enabled %1").arg(enabled));

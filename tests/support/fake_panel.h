@@ -10,7 +10,8 @@
 #include "controls/kv_degit.h"
 #include "panel/panel_window.h"
 
-// A panel window with real cells and a real stop-name display, and no picture.
+// A panel window with real cells, labels and stop-name display. It keeps the picture it is given
+// instead of drawing it.
 class FakePanel : public QWidget, public PanelWindow {
 public:
     FakePanel() {
@@ -33,8 +34,8 @@ public:
     ChimeiCtl_DX* ChimeiCtl() override { return display; }
     QTimer* Timer1() override { return timer; }
     QPixmap& imgRes(int index) override { return pictures[index]; }
-    void setPicture(const QPixmap&) override {}
-    QPixmap picture() const override { return {}; }
+    void setPicture(const QPixmap& p) override { shown = p; }
+    QPixmap picture() const override { return shown; }
 
     std::array<Kv_Degit*, 24> cells{};
     std::array<QLabel*, 24> labels{};
@@ -42,4 +43,5 @@ public:
     ChimeiCtl_DX* display = nullptr;
     QTimer* timer = nullptr;
     std::array<QPixmap, 3> pictures;
+    QPixmap shown;
 };
