@@ -12,3 +12,9 @@ inline QStringList minchoFamilies() {
     return {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
             QStringLiteral("Noto Serif CJK JP"), QStringLiteral("VL Gothic")};
 }
+
+// The proportional gothic face of dialogs and forms (what "ＭＳ Ｐゴシック" is on the device).
+inline QStringList proportionalGothicFamilies() {
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
+}

@@ -2,17 +2,13 @@
 
 #include <QDialog>
 #include <array>
-#include <map>
-#include <string_view>
 
 #include "options/option_table.h"
+#include "settings/frm_option_layout.h"
 
 class BoundControl;
 class Kv_Degit;
 class OptionsStore;
-class QGridLayout;
-class QGroupBox;
-class QPushButton;
 
 // The options dialog. It exists once for the whole run, hidden while not shown. Its controls are
 // made from the option table and bound to the options store both ways, so what the user changes
@@ -30,22 +26,19 @@ public:
     OptionsStore& store() { return store_; }
     // The widget bound to an option.
     QWidget* control(OptionId id) const;
-    Kv_Degit* previewCell() const { return Kv_Degit1; }
+    Kv_Degit* previewCell() const { return parts_.preview; }
 
     // The dialog has no cancel: Escape and the window's close do nothing, only "OK" closes it.
     void reject() override {}
 
 private:
-    void buildPage(int page, QGroupBox* pageFrame);
-    // The layout of a frame's controls, the frame made on first use.
-    QGridLayout* frameGrid(std::string_view name);
-    void addRow(OptionId id, QGridLayout* grid);
+    void connectActions();
+    void Option1_Click(int index);
+    void Option5_Click(int index);
     void applyRules(OptionId changed);
     void showPreviewColours();
 
     OptionsStore& store_;
     std::array<BoundControl*, kOptionCount> controls_{};
-    std::map<std::string_view, QGridLayout*> grids_;
-    Kv_Degit* Kv_Degit1 = nullptr;
-    QPushButton* Command4 = nullptr;
+    OptionDialogParts parts_;
 };
