@@ -9,7 +9,10 @@
 #include "options/options_store.h"
 #include "panel/numbering_styles.h"
 #include "platform/clock.h"
+#include "platform/file_browser.h"
+#include "reslib/resource_library.h"
 #include "settings/bound_controls.h"
+#include "settings/option_pickers.h"
 
 namespace {
 
@@ -22,10 +25,13 @@ QStringList numbers(int last) {
 }
 
 constexpr std::array kDigitColours{opt("Command8(0)"), opt("Command8(1)"), opt("Command8(2)")};
+constexpr std::array kDataFolders{opt("Text2(0)"), opt("Text2(1)")};
+constexpr qsizetype kCustomColourBytes = std::tuple_size_v<VelkP4Res::CustomColourTable>;
 
 }  // namespace
 
-frmOption::frmOption(OptionsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+frmOption::frmOption(OptionsStore& store, QWidget* parent)
+    : QDialog(parent), store_(store), customColours_(kCustomColourBytes, '\0') {
     setModal(true);
     parts_ = layOutOptionDialog(*this, [this](OptionId id, QWidget* frame) {
         BoundControl* bound = makeBoundControl(store_, id, frame);
@@ -45,18 +51,75 @@ frmOption::frmOption(OptionsStore& store, QWidget* parent) : QDialog(parent), st
 }
 
 void frmOption::connectActions() {
+    const auto button = [this](std::string_view name) { return findChild<QPushButton*>(qs(name)); };
     for (int i = 0; i < 6; ++i)
         connect(parts_.pageButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Option1_Click(i); });
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         connect(parts_.soundButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Option5_Click(i); });
-    connect(parts_.ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(button(kDataFolders[static_cast<std::size_t>(i)].row().picker.button),
+                &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+        connect(findChild<QPushButton*>(QStringLiteral("Command10(%1)").arg(i)),
+                &QPushButton::clicked, this, [this, i] { Command10_Click(i); });
+    }
+    for (OptionId id : OptionId::all()) {
+        const OptionRow& row = id.row();
+        if (row.kind == OptionKind::Colour) {
+            // Command8's preview follows the store, chosen or not.
+            connect(qobject_cast<QPushButton*>(control(id)), &QPushButton::clicked, this,
+                    [this, id] { GetBtnColor(id); });
+        } else if (row.picker.kind == PickerKind::File && id != opt("txtSeiriPlgDir")) {
+            // The plug-in's picker loads the plug-in as well; it belongs to the preview page.
+            connect(button(row.picker.button), &QPushButton::clicked, this,
+                    [this, id] { pickFileInto(id); });
+        }
+    }
+    connect(parts_.ok, &QPushButton::clicked, this, &frmOption::Command4_Click);
 }
 
 void frmOption::Option1_Click(int index) { parts_.pages->setCurrentIndex(index); }
 
 void frmOption::Option5_Click(int index) { parts_.soundFrames->setCurrentIndex(index); }
+
+void frmOption::Command3_Click(int index) {
+    const QString path = GetPathString();
+    if (!path.isEmpty()) store_.setText(kDataFolders[static_cast<std::size_t>(index)], path);
+}
+
+void frmOption::Command10_Click(int index) {
+    openFolderInFileBrowser(store_.text(kDataFolders[static_cast<std::size_t>(index)]));
+}
+
+void frmOption::pickFileInto(OptionId path) {
+    const QString chosen = pickFile(this, path.row().picker);
+    if (!chosen.isEmpty()) store_.setText(path, chosen);
+}
+
+void frmOption::Command4_Click() {
+    SetProp();
+    accept();
+}
+
+void frmOption::SetProp() {
+    if (onSetProp) onSetProp();
+}
+
+QString frmOption::GetPathString() { return pickFolder(this, option_rows::kFolderPickerTitle); }
+
+void frmOption::GetBtnColor(OptionId button) {
+    std::int32_t colour = store_.value(button);
+    VelkP4Res::CustomColourTable table{};
+    std::copy(customColours_.cbegin(), customColours_.cend(), table.begin());
+    const bool chosen = resourceLibrary().Velk3ChooseColor(this, colour, table) != 0;
+    customColours_ = QByteArray(reinterpret_cast<const char*>(table.data()), kCustomColourBytes);
+    if (chosen) store_.setValue(button, colour);
+}
+
+void frmOption::setCustomColourTable(const QByteArray& table) {
+    customColours_ = table.left(kCustomColourBytes);
+    customColours_.resize(kCustomColourBytes, '\0');
+}
 
 void frmOption::applyRules(OptionId changed) {
     for (const OptionRule& rule : optionRules()) {
