@@ -57,7 +57,8 @@ FareUnitApp::~FareUnitApp() {
 frmOption& FareUnitApp::options() {
     if (!frmOption_) {
         frmOption_ = std::make_unique<frmOption>(*store_);
-        // "OK" applies the options: frmOption_->onSetProp = [this] { SetProp(); };
+        // "OK" applies the options.
+        frmOption_->onSetProp = [this] { SetProp(); };
         frmOption_->Load();
     }
     return *frmOption_;

@@ -3,6 +3,7 @@
 #include "app/fareunit_app.h"
 #include "app/form1.h"
 #include "route/frm_ctl.h"
+#include "settings/frm_option.h"
 
 void AppSettingsForms::GetCtrlDataInfo(ControlPanelRecord& record) {
     app_.controlPanel().GetCtrlDataInfo(record);
@@ -30,3 +31,14 @@ void AppSettingsForms::refreshBacklight() {
 void AppSettingsForms::SetPlgin(const QString&) {}
 
 void AppSettingsForms::SetProp() { app_.SetProp(); }
+
+void AppSettingsForms::GetColourTable(VelkP4Res::CustomColourTable& table) {
+    const QByteArray& kept = app_.options().customColourTable();
+    std::copy_n(kept.cbegin(), std::min<qsizetype>(kept.size(), qsizetype(table.size())),
+                table.begin());
+}
+
+void AppSettingsForms::SetColourTable(const VelkP4Res::CustomColourTable& table) {
+    app_.options().setCustomColourTable(
+        QByteArray(reinterpret_cast<const char*>(table.data()), qsizetype(table.size())));
+}

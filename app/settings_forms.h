@@ -17,6 +17,8 @@ public:
     void refreshBacklight() override;
     void SetPlgin(const QString& path) override;
     void SetProp() override;
+    void GetColourTable(VelkP4Res::CustomColourTable& table) override;
+    void SetColourTable(const VelkP4Res::CustomColourTable& table) override;
 
 private:
     FareUnitApp& app_;

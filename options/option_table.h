@@ -122,8 +122,11 @@ inline constexpr std::array<FileFilter, 3> kPictureFilters{
     {{"ビットマップ(*.bmp)", "*.bmp"}, {"GIF画像(*.gif)", "*.gif"}, {"JPEG画像(*.jpg)", "*.jpg"}}};
 inline constexpr std::array<FileFilter, 1> kPluginFilters{{{"整理券プラグイン(*.4SP)", "*.4SP"}}};
 
+// The prompt of every folder picker of the dialog.
+inline constexpr std::string_view kFolderPickerTitle = "フォルダーを選択してください";
+
 constexpr Picker folder(std::string_view button) {
-    return {PickerKind::Folder, button, "フォルダーを選択してください"};
+    return {PickerKind::Folder, button, kFolderPickerTitle};
 }
 constexpr Picker sound(std::string_view button) {
     return {PickerKind::File, button, "サウンドの選択", kSoundFilters};

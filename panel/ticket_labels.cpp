@@ -21,7 +21,7 @@ QFont labelFont(LabelFace face, int points) {
         font.setFamilies(QStringList{QStringLiteral("Kv_NumC2")} + gothicFamilies());
         font.setBold(true);
     } else {
-        font.setFamilies(pGothicFamilies());
+        font.setFamilies(proportionalGothicFamilies());
     }
     font.setPointSize(points);
     return font;

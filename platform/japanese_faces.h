@@ -8,8 +8,9 @@ inline QStringList gothicFamilies() {
             QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")};
 }
 
-// The proportional Gothic, for texts set in "ＭＳ Ｐゴシック" on the device.
-inline QStringList pGothicFamilies() {
+// The proportional Gothic, for texts set in "ＭＳ Ｐゴシック" on the device: the options dialog,
+// label 1's words.
+inline QStringList proportionalGothicFamilies() {
     return {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
             QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
             QStringLiteral("VL Gothic")};

@@ -1,5 +1,6 @@
 #include "settings/bound_controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -31,15 +32,16 @@ private:
     QCheckBox* box() const { return static_cast<QCheckBox*>(widget_); }
 };
 
-// The store keeps the group exclusive, so the button does not do it on its own.
+// The store keeps the group exclusive, so the button does not do it on its own: it stands in a
+// button group of its own that excludes nothing. It stays auto-exclusive, which is what makes
+// screen readers see an option button rather than a check box.
 class BoundChoice : public BoundControl {
 public:
     BoundChoice(OptionsStore& store, OptionId id, QWidget* parent)
         : BoundControl(store, id, new QRadioButton(qs(id.row().label), parent)) {
-        button()->setAutoExclusive(false);
-        button()->setToolTip(button()->text());
-        // Long captions are cut at the page's edge rather than widening it; the tip shows all.
-        button()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        auto* alone = new QButtonGroup(button());
+        alone->setExclusive(false);
+        alone->addButton(button());
         connect(button(), &QRadioButton::clicked, this, [this] {
             store_.setValue(id_, -1);
             showValue();  // a click on the selected button leaves it selected
@@ -86,7 +88,7 @@ class BoundColour : public BoundControl {
 public:
     BoundColour(OptionsStore& store, OptionId id, QWidget* parent)
         : BoundControl(store, id, new QPushButton(parent)) {
-        widget_->setFixedSize(48, 20);
+        widget_->setFixedSize(36, 20);
     }
     void showValue() override {
         const std::int32_t bgr = store_.value(id_);

@@ -1,18 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <array>
-#include <map>
-#include <string_view>
+#include <functional>
 
 #include "options/option_table.h"
+#include "settings/frm_option_layout.h"
 
 class BoundControl;
 class Kv_Degit;
 class OptionsStore;
-class QGridLayout;
-class QGroupBox;
-class QPushButton;
 
 // The options dialog. It exists once for the whole run, hidden while not shown. Its controls are
 // made from the option table and bound to the options store both ways, so what the user changes
@@ -27,25 +25,44 @@ public:
     // Fills the numbering-style list Combo2 with its twelve items.
     void AddComboItem();
 
+    // Applies the options to the panel, through `onSetProp` (set by the application).
+    void SetProp();
+    std::function<void()> onSetProp;
+
+    // Lets the user pick a folder; its path, or the empty text when the picker was cancelled.
+    QString GetPathString();
+    // Lets the user pick the colour of a colour button's option, starting from its colour; a
+    // chosen colour becomes the option's value, a cancelled picker changes nothing.
+    void GetBtnColor(OptionId button);
+
+    // The colour picker's custom colours (the settings file's CustomColourTable, 68 bytes), kept
+    // for the whole run and handed to every colour picker.
+    const QByteArray& customColourTable() const { return customColours_; }
+    // Takes a table as stored; one of another length is cut or filled with zero bytes to 68.
+    void setCustomColourTable(const QByteArray& table);
+
     OptionsStore& store() { return store_; }
     // The widget bound to an option.
     QWidget* control(OptionId id) const;
-    Kv_Degit* previewCell() const { return Kv_Degit1; }
+    Kv_Degit* previewCell() const { return parts_.preview; }
 
     // The dialog has no cancel: Escape and the window's close do nothing, only "OK" closes it.
     void reject() override {}
 
 private:
-    void buildPage(int page, QGroupBox* pageFrame);
-    // The layout of a frame's controls, the frame made on first use.
-    QGridLayout* frameGrid(std::string_view name);
-    void addRow(OptionId id, QGridLayout* grid);
+    void connectActions();
+    void Option1_Click(int index);
+    void Option5_Click(int index);
+    void Command3_Click(int index);
+    void Command10_Click(int index);
+    // cmdSelectSound(i) and Command6(i): the path option's file picker.
+    void pickFileInto(OptionId path);
+    void Command4_Click();
     void applyRules(OptionId changed);
     void showPreviewColours();
 
     OptionsStore& store_;
     std::array<BoundControl*, kOptionCount> controls_{};
-    std::map<std::string_view, QGridLayout*> grids_;
-    Kv_Degit* Kv_Degit1 = nullptr;
-    QPushButton* Command4 = nullptr;
+    OptionDialogParts parts_;
+    QByteArray customColours_;
 };

@@ -30,6 +30,7 @@ void mdlIniIoEx::gather() {
     for (int i = 1; i <= kCellFormatCount; ++i) records_.cellFormats[i - 1] = panel_.cellFormat(i);
     GetOptionInfo(options_, records_.options);
     forms_.GetCtrlDataInfo(records_.controlPanel);
+    forms_.GetColourTable(records_.customColours);
     forms_.GetFormInfo(records_.panelPosition);
 }
 
@@ -48,6 +49,7 @@ void mdlIniIoEx::LoadSettings() {
     // A file that ends early leaves the fields it lacks as the windows hold them.
     gather();
     records_ = decodeSettings(bytes, records_).records;
+    forms_.SetColourTable(records_.customColours);
     if (std::optional<Failure> failure = restore()) reportLoadFailure(path, *failure);
 }
 

@@ -12,8 +12,8 @@ class SettingsForms;
 
 // The settings file's module: reads it as the last step of the start and writes it at the end
 // of the run. Between the two the file is not touched; the records below are only the transfer
-// area between the file and the windows, except for the colour picker's custom colours, which
-// the picker uses in place for the whole run.
+// area between the file and the windows (the colour picker's custom colours live in the options
+// dialog for the whole run).
 class mdlIniIoEx {
 public:
     mdlIniIoEx(Panel& panel, OptionsStore& options, SettingsForms& forms);
@@ -28,8 +28,6 @@ public:
     // file as it was.
     void SaveSettings();
 
-    // The colour picker's custom colours, loaded with the file and written back with it.
-    VelkP4Res::CustomColourTable& customColours() { return records_.customColours; }
     const SettingsRecords& records() const { return records_; }
 
 private:

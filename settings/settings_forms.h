@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "reslib/velkp4res.h"
+
 struct ControlPanelRecord;
 struct PanelPositionRecord;
 
@@ -27,4 +29,7 @@ public:
     virtual void SetPlgin(const QString& path) = 0;
     // Applies the options to the panel.
     virtual void SetProp() = 0;
+    // The colour picker's custom colours, which the options dialog keeps for the whole run.
+    virtual void GetColourTable(VelkP4Res::CustomColourTable& table) = 0;
+    virtual void SetColourTable(const VelkP4Res::CustomColourTable& table) = 0;
 };

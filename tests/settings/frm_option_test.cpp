@@ -178,6 +178,75 @@ TEST_F(FrmOptionTest, FramesFollowTheirSwitchesByClickAndByStore) {
     EXPECT_FALSE(widget<QGroupBox>("Frame7")->isHidden());
 }
 
+TEST_F(FrmOptionTest, EachSwitchEnablesExactlyItsOwnControls) {
+    const auto enabledControls = [&] {
+        std::vector<bool> enabled;
+        for (OptionId id : OptionId::all()) enabled.push_back(dialog.control(id)->isEnabled());
+        return enabled;
+    };
+    const struct {
+        OptionId source;
+        std::vector<OptionId> dependants;
+    } cases[] = {
+        {opt("Check1"),
+         {opt("Command5(0)"), opt("Command5(1)"), opt("Command5(2)"), opt("Combo2"),
+          opt("Check2")}},
+        {opt("Check3(0)"), {opt("Combo4(0)"), opt("Check3(4)")}},
+        {opt("Check3(1)"), {opt("Combo4(1)")}},
+        {opt("Check3(2)"), {opt("Combo4(2)")}},
+        {opt("Check3(3)"), {opt("Combo4(3)"), opt("Combo4(4)")}},
+        {opt("chkUseSeiriPrev"),
+         {opt("txtSeiriPlgDir"), opt("Option4(0)"), opt("Option4(1)"), opt("Option4(2)"),
+          opt("Label10")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.row().control);
+        const std::vector<bool> before = enabledControls();
+        widget<QCheckBox>(c.source)->click();
+        std::vector<bool> expected = before;
+        for (OptionId d : c.dependants) expected[d.index()] = !before[d.index()];
+        EXPECT_EQ(enabledControls(), expected);
+        widget<QCheckBox>(c.source)->click();
+        EXPECT_EQ(enabledControls(), before);
+    }
+    // "0から数える" switches nothing.
+    widget<QCheckBox>(opt("Check3(0)"))->click();
+    const std::vector<bool> before = enabledControls();
+    widget<QCheckBox>(opt("Check3(4)"))->click();
+    EXPECT_EQ(store.value(opt("Check3(4)")), 1);
+    EXPECT_EQ(enabledControls(), before);
+}
+
+TEST_F(FrmOptionTest, ARestoredLabelSwitchOffDisablesTheLabelOptionsOfANewDialog) {
+    OptionsStore restored;
+    restored.setValue(opt("Check1"), 0);
+    frmOption again{restored};
+    for (OptionId id :
+         {opt("Command5(0)"), opt("Command5(1)"), opt("Command5(2)"), opt("Combo2"), opt("Check2")})
+        EXPECT_FALSE(again.control(id)->isEnabled()) << id.row().control;
+    EXPECT_TRUE(again.control(opt("Check1"))->isEnabled());
+}
+
+TEST_F(FrmOptionTest, HidingThePictureFramesKeepsTheirValues) {
+    widget<QRadioButton>(opt("Option3(1)"))->click();
+    widget<QRadioButton>(opt("Option3(2)"))->click();
+    auto* path = widget<QLineEdit>(opt("txtSelectPanel(1)"));
+    path->setFocus();
+    QTest::keyClicks(path, QStringLiteral("/tmp/night.bmp"));
+    widget<QRadioButton>(opt("Option3(0)"))->click();
+    for (const char* frame : {"Frame6(0)", "Frame6(1)", "Frame6(2)"}) {
+        EXPECT_TRUE(widget<QGroupBox>(frame)->isHidden()) << frame;
+        EXPECT_FALSE(widget<QGroupBox>(frame)->isEnabled()) << frame;
+    }
+    EXPECT_TRUE(store.selected(opt("Option3(2)")));
+    EXPECT_TRUE(widget<QRadioButton>(opt("Option3(2)"))->isChecked());
+    EXPECT_EQ(path->text(), QStringLiteral("/tmp/night.bmp"));
+    EXPECT_EQ(store.text(opt("txtSelectPanel(1)")), QStringLiteral("/tmp/night.bmp"));
+    widget<QRadioButton>(opt("Option3(1)"))->click();
+    EXPECT_FALSE(widget<QGroupBox>("Frame6(1)")->isHidden());
+    EXPECT_TRUE(widget<QRadioButton>(opt("Option3(2)"))->isChecked());
+}
+
 TEST_F(FrmOptionTest, ThePreviewCellShowsTheDigitColours) {
     store.setValue(opt("Command8(1)"), 0x00102030);
     EXPECT_EQ(dialog.previewCell()->BaseForeColor(), 0x00102030);

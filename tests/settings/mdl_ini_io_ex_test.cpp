@@ -52,6 +52,9 @@ public:
         calls.push_back(QStringLiteral("SetPlgin ") + path);
     }
     void SetProp() override { calls.push_back(QStringLiteral("SetProp")); }
+    VelkP4Res::CustomColourTable colours{};
+    void GetColourTable(VelkP4Res::CustomColourTable& t) override { t = colours; }
+    void SetColourTable(const VelkP4Res::CustomColourTable& t) override { colours = t; }
 };
 
 // One run of the simulator as the settings file sees it: the options with their dialog, a panel
@@ -93,8 +96,8 @@ protected:
                 i, {std::int16_t(i % 4), std::int16_t((i + 1) % 4), std::int16_t((i + 2) % 5)});
         run.forms.console = {1, 300, 1500, 1, 1, 4500, 2250};
         run.forms.panel = {600, 45};
-        for (std::size_t k = 0; k < run.settings.customColours().size(); ++k)
-            run.settings.customColours()[k] = static_cast<std::uint8_t>(k + 7);
+        for (std::size_t k = 0; k < run.forms.colours.size(); ++k)
+            run.forms.colours[k] = static_cast<std::uint8_t>(k + 7);
         run.settings.SaveSettings();
     }
     // The saved file with one option's field replaced.
@@ -119,7 +122,7 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackInTheNextRun) {
         first.forms.console = {1, 300, 1500, 1, 1, 4500, 2250};
         first.forms.panel = {600, 45};
         for (int i = 1; i <= 23; ++i) first.panel.setCellFormat(i, {3, std::int16_t(i % 4), 2});
-        first.settings.customColours().fill(0x5A);
+        first.forms.colours.fill(0x5A);
         first.settings.SaveSettings();
 
         int textBytes = 0;
@@ -134,7 +137,7 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackInTheNextRun) {
             EXPECT_EQ(next.panel.cellFormat(i), first.panel.cellFormat(i)) << i;
         EXPECT_EQ(next.forms.console, first.forms.console);
         EXPECT_EQ(next.forms.panel, first.forms.panel);
-        EXPECT_EQ(next.settings.customColours(), first.settings.customColours());
+        EXPECT_EQ(next.forms.colours, first.forms.colours);
         // The restore ran the dialog's rules as clicks would: the label settings are locked with
         // the labels off, the information digits' lists open, the picture frames shown.
         EXPECT_FALSE(next.dialog.findChild<QGroupBox*>(QStringLiteral("Frame3"))->isEnabled());
