@@ -17,6 +17,7 @@
 #include "route/entry_frame.h"
 #include "settings/control_panel_record.h"
 #include "tests/route/route_fixture.h"
+#include "tests/support/accessible.h"
 
 namespace {
 
@@ -381,21 +382,10 @@ TEST_F(Console, ARestoreStopsAtTheFirstValueItsControlRefuses) {
 TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));
     console.show();
-    const auto find = [&](const QString& name, QAccessible::Role role) -> QAccessibleInterface* {
-        const QList<QWidget*> widgets = console.findChildren<QWidget*>();
-        for (QWidget* w : widgets) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            if (a && a->role() == role && a->text(QAccessible::Name) == name &&
-                !a->state().invisible)
-                return a;
-        }
-        return nullptr;
+    const auto find = [&](const QString& name, QAccessible::Role role) {
+        return accessible::find(console, name, role);
     };
-    const auto press = [](QAccessibleInterface* a) {
-        ASSERT_NE(a->actionInterface(), nullptr);
-        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(200);  // a pressed button clicks when its animation ends
-    };
+    const auto press = accessible::press;
     for (const char* caption : {"系統", "1", "2", "区間", "1"}) {
         QAccessibleInterface* key = find(QString::fromUtf8(caption), QAccessible::Button);
         ASSERT_NE(key, nullptr) << caption;

@@ -12,6 +12,7 @@
 
 #include "options/options_store.h"
 #include "settings/frm_option.h"
+#include "tests/support/accessible.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -269,20 +270,10 @@ TEST_F(FrmOptionLayout, NoCaptionIsCutOnAnyPageWithEveryFrameShownOrNot) {
 }
 
 TEST_F(FrmOptionLayout, EveryButtonAndOptionIsReachableByItsCaption) {
-    const auto reach = [&](const QString& name, QAccessible::Role role) -> QAccessibleInterface* {
-        for (QWidget* w : dialog.findChildren<QWidget*>()) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            if (a && a->role() == role && a->text(QAccessible::Name) == name &&
-                !a->state().invisible)
-                return a;
-        }
-        return nullptr;
+    const auto reach = [&](const QString& name, QAccessible::Role role) {
+        return accessible::find(dialog, name, role);
     };
-    const auto press = [](QAccessibleInterface* a) {
-        ASSERT_NE(a->actionInterface(), nullptr);
-        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(200);  // a pressed button clicks when its animation ends
-    };
+    const auto press = accessible::press;
     store.setValue(opt("Option3(1)"), -1);
     store.setValue(opt("chkUseSeiriPrev"), 1);
     for (int i : {5, 2, 0, 3, 1, 4}) {
