@@ -6,13 +6,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
+#include "controls/chimei_ctl_dx.h"
 #include "options/options_store.h"
 #include "panel/ticket_labels.h"
+#include "platform/colour.h"
 #include "route/frm_ctl.h"
+#include "route/route_file.h"
+#include "settings/frm_option.h"
 #include "tests/support/fakes.h"
+#include "tests/support/picker_fake.h"
 
 namespace {
 
@@ -132,6 +138,59 @@ TEST_F(PanelLook, LabelOneIsDrawnInItsStylesFaceAndSize) {
     panel().lblSeiriNum(2)->setText(QStringLiteral("１"));
     EXPECT_GT(tall, whiteInk(panel(), 2).second);
     for (int i = 2; i <= 23; ++i) EXPECT_EQ(panel().lblSeiriNum(i)->font().pointSize(), 12) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// As a user: a route shown, "設定...", a new stop-name colour picked on its button, "OK"; the
+// dots on the panel take the colour.
+TEST_F(PanelLook, ANewStopNameColourReachesTheDotsAtOk) {
+    QTemporaryDir folder;
+    StopRecord stop;
+    stop.StopName = QStringLiteral("駅前");
+    {
+        QFile f(folder.filePath(QStringLiteral("12.hy3")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::vector<StopRecord> stops{stop, stop};
+        f.write(encodeRouteFile(stops));
+    }
+    options().setText(opt("Text2(0)"), folder.path());
+    RecordingWaits noLampTestWait;
+    frmCtl& console = app->controlPanel();
+    for (int key : {10, 1, 2, 11, 1}) console.CommandButton1(key)->click();
+    console.Command1(1)->click();
+    ASSERT_EQ(panel().ChimeiCtl()->text(), QStringLiteral("駅前"));
+
+    constexpr std::int32_t kRed = 0x000000FF;
+    const auto dotsOf = [&](std::int32_t bgr) {
+        const QImage image = panel().ChimeiCtl()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colourFromBgr(bgr) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(dotsOf(kRed), 0);
+
+    ScriptedPickers pickers;
+    pickers.colourLeft = kRed;
+    pickers.colourResult = 1;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        frmOption& dialog = app->options();
+        shown = dialog.isVisible();
+        dialog.findChild<QPushButton*>(QStringLiteral("Command9(1)"))->click();
+        // Picked, but not yet applied: the panel changes at "OK" only.
+        EXPECT_EQ(dotsOf(kRed), 0);
+        dialog.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    });
+    console.Command4()->click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(app->options().isVisible());
+    EXPECT_EQ(panel().ChimeiCtl()->ForeColor(), kRed);
+    EXPECT_GT(dotsOf(kRed), 50);
 }
 
 }  // namespace
