@@ -17,15 +17,15 @@
 #include "platform/message_boxes.h"
 #include "route/frm_ctl.h"
 #include "settings/frm_option.h"
+#include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
-#include "sound/speech.h"
 
 AppServices AppServices::real() {
     AppServices s;
     s.loadSettings = [] {};
     s.saveSettings = [] {};
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
-    s.releaseSpeech = [] { speech::ReleaseSpeech(); };
+    s.releaseSpeech = [] { kvTape().ReleaseSpeech(); };
     // At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let
     // the interrupted handler go on after the channels were closed and the settings written.
     s.endProcess = [] {

@@ -30,15 +30,20 @@ TEST(TapeFile, ReadsOneEntryPerLine) {
         {"unquoted fields trimmed, quoted text kept whole",
          sjis(u"  駅前  ,  1 ,\t2\t\r\n\"  駅前  \" , 0,0\r\n"),
          {{QStringLiteral("駅前"), 1, 2}, {QStringLiteral("  駅前  "), 0, 0}}},
-        {"doubled quote inside quotes", sjis(u"\"「\"\"」\",0,0"), {{QStringLiteral("「\"」"), 0, 0}}},
+        {"doubled quote inside quotes",
+         sjis(u"\"「\"\"」\",0,0"),
+         {{QStringLiteral("「\"」"), 0, 0}}},
         {"the limits of 16 bits, signs and leading zeros",
          QByteArray("a,-32768,+32767\r\nb,007,-0\r\n"),
          {{QStringLiteral("a"), -32768, 32767}, {QStringLiteral("b"), 7, 0}}},
-        {"LF and CR line ends, no end after the last line", QByteArray("a,1,0\nb,0,1\rc,0,0"),
+        {"LF and CR line ends, no end after the last line",
+         QByteArray("a,1,0\nb,0,1\rc,0,0"),
          {{QStringLiteral("a"), 1, 0}, {QStringLiteral("b"), 0, 1}, {QStringLiteral("c"), 0, 0}}},
         {"empty text", QByteArray(",1,1\r\n"), {{QString(), 1, 1}}},
         // Shift_JIS second bytes 0x5C and 0x7C are ordinary characters, not separators.
-        {"kanji whose second byte is ASCII", sjis(u"表示,0,0\r\n"), {{QStringLiteral("表示"), 0, 0}}},
+        {"kanji whose second byte is ASCII",
+         sjis(u"表示,0,0\r\n"),
+         {{QStringLiteral("表示"), 0, 0}}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
