@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/cp932.h"
 
 namespace {
@@ -101,6 +103,25 @@ TEST(TapeFile, WrittenEntriesReadBackTheSame) {
     const TapeFileContents read = readTapeFile(bytes);
     EXPECT_EQ(read.error, TapeFileError::None);
     EXPECT_EQ(read.entries, entries);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample route's announcements, as make_sample_route wrote them: a greeting, one entry for
+// every stop after the first, each stepping the fares, and a farewell.
+TEST(TapeFile, TheBundledSampleReads) {
+    QFile file(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/routes/12tp.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const TapeFileContents read = readTapeFile(file.readAll());
+    ASSERT_EQ(read.error, TapeFileError::None);
+    ASSERT_EQ(read.entries.size(), 11u);
+    EXPECT_EQ(read.entries[1].Text,
+              QStringLiteral("次は、市役所前です。お降りの方はボタンでお知らせください。"));
+    int steps = 0;
+    for (const TapeEntry& e : read.entries) steps += e.StepFlag == 1;
+    EXPECT_EQ(steps, 9);  // from the first stop to the tenth
 }
 
 }  // namespace
