@@ -20,15 +20,15 @@
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
 #include "settings/set_prop.h"
+#include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
-#include "sound/speech.h"
 
 AppServices AppServices::real() {
     AppServices s;
     s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
     s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
-    s.releaseSpeech = [] { speech::ReleaseSpeech(); };
+    s.releaseSpeech = [] { kvTape().ReleaseSpeech(); };
     // At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let
     // the interrupted handler go on after the channels were closed and the settings written.
     s.endProcess = [] {

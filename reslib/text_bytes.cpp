@@ -1,5 +1,6 @@
 #include "reslib/velkp4res.h"
 
+#include <QOperatingSystemVersion>
 #include <QString>
 #include <QSysInfo>
 
@@ -16,6 +17,15 @@ QByteArray MidB_ASCII(const QByteArray& text, std::int32_t start, std::int32_t c
     return text.mid(from, qMin<qsizetype>(count, text.size() - from));
 }
 
-QByteArray GetOsInfo() { return cp932::encode(QSysInfo::prettyProductName()); }
+QString osName(const QOperatingSystemVersion& version, const QString& prettyName) {
+    if (version.type() == QOperatingSystemVersion::Windows && version.majorVersion() == 6 &&
+        version.minorVersion() == 0)
+        return QStringLiteral("Windows Vista");
+    return prettyName;
+}
+
+QByteArray GetOsInfo() {
+    return cp932::encode(osName(QOperatingSystemVersion::current(), QSysInfo::prettyProductName()));
+}
 
 }  // namespace VelkP4Res

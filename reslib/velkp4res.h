@@ -10,6 +10,8 @@
 #include <cstdint>
 
 class QComboBox;
+class QOperatingSystemVersion;
+class QString;
 class QPainter;
 class QPlainTextEdit;
 class QWidget;
@@ -53,6 +55,9 @@ VELKP4RES_API std::int32_t Velk3ChooseColor(QWidget* owner, std::int32_t& colour
                                             CustomColourTable& customColours);
 // Name of the running operating system.
 VELKP4RES_API QByteArray GetOsInfo();
+// The OS name GetOsInfo gives for a version: Windows 6.0 is "Windows Vista", exactly (callers test
+// for that name); any other system is named as Qt names it.
+VELKP4RES_API QString osName(const QOperatingSystemVersion& version, const QString& prettyName);
 // Length of the text in bytes.
 VELKP4RES_API std::int32_t LenB_ASCII(const QByteArray& text);
 // Count bytes of the text from the 1-based byte position; clipped to the text.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+class OptionsStore;
 class QWidget;
 
 // The calls the console makes into the sound channels, the announcement tape, the speech engine
@@ -24,5 +25,6 @@ struct ConsoleServices {
     // Shows the options dialog modally; returns when it closes.
     std::function<void()> showOptions;
 
-    static ConsoleServices real();
+    // The real modules; the tape steps read their sound options from these options.
+    static ConsoleServices real(const OptionsStore& options);
 };

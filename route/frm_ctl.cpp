@@ -57,6 +57,7 @@ enum GateKey {
 frmCtl::frmCtl(Panel& panel, OptionsStore& options, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services(ConsoleServices::real(options)),
       panel_(panel),
       options_(options),
       session_(options, panel) {

@@ -43,7 +43,7 @@ public:
     // Asked on every way of closing the window; returns false to keep it open.
     std::function<bool()> onQueryUnload;
     // The sound, tape, speech and options calls; tests replace them.
-    ConsoleServices services = ConsoleServices::real();
+    ConsoleServices services;
 
     // The panel caption: "トワリム - 型番:" and the executable's name.
     static QString panelCaption();

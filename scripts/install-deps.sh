@@ -14,7 +14,8 @@ packages=(
   # sound channels, MIDI rendering and its soundfont
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   # Japanese speech
-  libmecab-dev mecab-ipadic-utf8 libespeak-ng-dev
+  # (MeCab and eSpeak NG are loaded at run time; without them the tape stays silent)
+  libmecab-dev mecab-ipadic-utf8 libespeak-ng-dev espeak-ng-data
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tests that queue user input as the window system delivers it

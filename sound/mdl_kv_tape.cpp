@@ -1,14 +1,153 @@
 #include "sound/mdl_kv_tape.h"
 
-namespace mdlKv_Tape {
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
 
-bool LoadTape(const QString&, const QString&) { return false; }
-void TapeNext() {}
-void TapeBack() {}
-void StopSpeech() {}
-void AdjustSpeech(QWidget*) {}
-std::int32_t TapePosition() { return 0; }
-std::int16_t StepFlag(std::int32_t) { return 0; }
-std::int16_t SoundFlag(std::int32_t) { return 0; }
+#include "options/options_store.h"
+#include "platform/cp932.h"
+#include "reslib/resource_library.h"
+#include "sound/mdl_snd_api.h"
+#include "sound/speech.h"
 
-}  // namespace mdlKv_Tape
+namespace {
+
+// On this OS the original unit had no usable speech; the tape stays silent and unloaded there.
+bool isWindowsVista(const mdlKv_Tape::Services& services) {
+    return services.osName && services.osName() == QLatin1String("Windows Vista");
+}
+
+// The pre-announcement sound chosen by an entry's sound flag: 1, 2, 3 name txtSelectSound(4) to
+// txtSelectSound(6); any other flag none.
+std::optional<OptionId> flagSound(std::int16_t flag) {
+    switch (flag) {
+        case 1:
+            return opt("txtSelectSound(4)");
+        case 2:
+            return opt("txtSelectSound(5)");
+        case 3:
+            return opt("txtSelectSound(6)");
+        default:
+            return std::nullopt;
+    }
+}
+
+// The announcement file of a route; the "Tp.csv" spelling of the options dialog is found too
+// where file names are case-sensitive.
+QString tapeFilePath(const QString& folder, const QString& route) {
+    const QString path = folder + route + QStringLiteral("tp.csv");
+    if (QFileInfo(path).isFile()) return path;
+    const QString capital = folder + route + QStringLiteral("Tp.csv");
+    return QFileInfo(capital).isFile() ? capital : path;
+}
+
+}  // namespace
+
+mdlKv_Tape::Services mdlKv_Tape::Services::real() {
+    Services s;
+    s.playSoundFile = [](const QString& file, const QString& channel, bool sync, int pause) {
+        mdlSndAPI::PlaySoundFile(file, channel, sync, pause);
+    };
+    s.createSpeechEngine = [] { return ::createSpeechEngine(); };
+    s.osName = [] { return cp932::decode(resourceLibrary().GetOsInfo()); };
+    return s;
+}
+
+mdlKv_Tape::mdlKv_Tape(Services services) : services_(std::move(services)) {}
+
+mdlKv_Tape::~mdlKv_Tape() = default;
+
+bool mdlKv_Tape::InitSpeech() {
+    SpeechEngine_.reset();
+    if (!isWindowsVista(services_) && services_.createSpeechEngine)
+        SpeechEngine_ = services_.createSpeechEngine();
+    SpeechAvailable_ = SpeechEngine_ != nullptr;
+    return SpeechAvailable_;
+}
+
+bool mdlKv_Tape::LoadTape(const QString& folder, const QString& route) {
+    if (isWindowsVista(services_)) return true;
+    QFile file(tapeFilePath(folder, route));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    TapeFileContents read = readTapeFile(file.readAll());
+    if (read.error != TapeFileError::None) return false;
+    TapeTable_ = std::move(read.entries);
+    TapePosition_ = 0;
+    return true;
+}
+
+const TapeEntry* mdlKv_Tape::entry(std::int32_t i) const {
+    if (i < 1 || i > TapeCount()) return nullptr;
+    return &TapeTable_[static_cast<std::size_t>(i - 1)];
+}
+
+std::int16_t mdlKv_Tape::StepFlag(std::int32_t i) const {
+    const TapeEntry* e = entry(i);
+    return e ? e->StepFlag : 0;
+}
+
+std::int16_t mdlKv_Tape::SoundFlag(std::int32_t i) const {
+    const TapeEntry* e = entry(i);
+    return e ? e->SoundFlag : 0;
+}
+
+QString mdlKv_Tape::Text(std::int32_t i) const {
+    const TapeEntry* e = entry(i);
+    return e ? e->Text : QString();
+}
+
+void mdlKv_Tape::TapeNext(const OptionsStore& options) {
+    if (++TapePosition_ > TapeCount()) {
+        TapePosition_ = TapeCount();
+        return;
+    }
+    // "常に右記のサウンドを鳴らす": one sound before every announcement; otherwise by the flag.
+    const std::optional<OptionId> sound = options.selected(opt("Option2(2)"))
+                                              ? std::optional(opt("txtSelectSound(3)"))
+                                              : flagSound(SoundFlag(TapePosition_));
+    const QString file = sound ? options.text(*sound) : QString();
+    announce(sound ? &file : nullptr, QStringLiteral("S3"), options);
+}
+
+void mdlKv_Tape::TapeBack(const OptionsStore& options) {
+    if (--TapePosition_ < 1) {
+        TapePosition_ = 1;
+        return;
+    }
+    // The back step always chooses by the flag, whatever the forward step is set to.
+    const std::optional<OptionId> sound = flagSound(SoundFlag(TapePosition_));
+    const QString file = sound ? options.text(*sound) : QString();
+    announce(sound ? &file : nullptr, QStringLiteral("S2"), options);
+}
+
+void mdlKv_Tape::announce(const QString* soundFile, const QString& channel,
+                          const OptionsStore& options) {
+    // "同期再生": the speech starts once the sound has ended; otherwise while it plays.
+    if (soundFile && services_.playSoundFile)
+        services_.playSoundFile(*soundFile, channel, options.selected(opt("Option7(0)")), 0);
+    SpeakEntry(TapePosition_);
+}
+
+void mdlKv_Tape::SpeakEntry(std::int32_t i) {
+    if (!SpeechEngine_) return;
+    SpeechEngine_->stop();
+    SpeechEngine_->speak(Text(i));
+    if (SpeechEngine_->status() == SpeechEngine::kCannotSpeak) SpeechEngine_->stop();
+}
+
+void mdlKv_Tape::StopSpeech() {
+    if (SpeechEngine_) SpeechEngine_->stop();
+}
+
+void mdlKv_Tape::AdjustSpeech(QWidget* owner) {
+    if (SpeechEngine_) SpeechEngine_->adjust(owner, QStringLiteral("音声の調節"));
+}
+
+void mdlKv_Tape::ReleaseSpeech() { SpeechEngine_.reset(); }
+
+mdlKv_Tape& kvTape() {
+    // Never destroyed: the speech engine's thread must not be ended by the exit's destructors,
+    // after the application object and the sound device may already be gone.
+    static mdlKv_Tape* tape = new mdlKv_Tape();
+    return *tape;
+}

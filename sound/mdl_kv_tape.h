@@ -2,24 +2,83 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "sound/tape_file.h"
+
+class OptionsStore;
 class QWidget;
+class SpeechEngine;
 
 // The announcement "tape" of a route: the entries of its announcement file, stepped by the tape
-// buttons, each with a pre-announcement sound and spoken text. (Not built yet: loads nothing.)
-namespace mdlKv_Tape {
+// buttons of the console, each step with a pre-announcement sound and the entry's text spoken.
+// An entry with the data-step flag also steps the fare data (the console does that). The tape's
+// position and the stop shown are separate counters.
+class mdlKv_Tape {
+public:
+    // What the tape reaches outside itself; the defaults are the real modules.
+    struct Services {
+        // file, channel "S1" to "S4", synchronous, pause after a synchronous play.
+        std::function<void(const QString&, const QString&, bool, int)> playSoundFile;
+        // The speech engine, or null when it cannot be made.
+        std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine;
+        // The name of the running OS, as the resource library's GetOsInfo gives it.
+        std::function<QString()> osName;
 
-// Loads the tape of a route from the announcement folder (with its trailing separator); true when
-// the file was read, false when it failed (the tape frame is then disabled).
-bool LoadTape(const QString& folder, const QString& routeText);
-void TapeNext();
-void TapeBack();
-void StopSpeech();
-void AdjustSpeech(QWidget* owner);
-// 0 after a load, otherwise 1 to the entry count.
-std::int32_t TapePosition();
-// Flags of entry i; 0 outside the loaded entries.
-std::int16_t StepFlag(std::int32_t i);
-std::int16_t SoundFlag(std::int32_t i);
+        static Services real();
+    };
 
-}  // namespace mdlKv_Tape
+    explicit mdlKv_Tape(Services services = Services::real());
+    ~mdlKv_Tape();
+    mdlKv_Tape(const mdlKv_Tape&) = delete;
+    mdlKv_Tape& operator=(const mdlKv_Tape&) = delete;
+
+    // Decides once, when the console loads, whether the tape can speak: never on Windows Vista,
+    // otherwise when the speech engine could be made. The console captions and enables its frame
+    // by the result.
+    bool InitSpeech();
+    // Loads "<folder><route>tp.csv" (also found as "Tp.csv" where file names are case-sensitive)
+    // and puts the tape before its first entry. False when the load failed: no file, an empty
+    // file, or a line that does not read as three fields with two whole 16-bit numbers; the
+    // entries held before then stay, and the console disables the frame. On Windows Vista
+    // nothing is read and nothing changes (true).
+    bool LoadTape(const QString& folder, const QString& route);
+    // One entry forward ("送り"): the pre-announcement sound on "S3", then the entry spoken. At
+    // the last entry the tape stays there, silent.
+    void TapeNext(const OptionsStore& options);
+    // One entry back ("戻し"): the flag's sound on "S2", then the entry spoken. At the first
+    // entry (or before it) the tape goes to entry 1, silent.
+    void TapeBack(const OptionsStore& options);
+    // Speaks entry i in place of what is being spoken; stops again when the engine cannot speak.
+    void SpeakEntry(std::int32_t i);
+    void StopSpeech();
+    // The engine's adjustment dialog "音声の調節", modal over the owner.
+    void AdjustSpeech(QWidget* owner);
+    // Lets the speech engine go (shutdown).
+    void ReleaseSpeech();
+
+    // 0 after a load (before the first step), otherwise 1 to TapeCount.
+    std::int32_t TapePosition() const { return TapePosition_; }
+    std::int32_t TapeCount() const { return static_cast<std::int32_t>(TapeTable_.size()); }
+    // Fields of entry i; 0 or empty outside 1 to TapeCount.
+    std::int16_t StepFlag(std::int32_t i) const;
+    std::int16_t SoundFlag(std::int32_t i) const;
+    QString Text(std::int32_t i) const;
+    bool SpeechAvailable() const { return SpeechAvailable_; }
+
+private:
+    const TapeEntry* entry(std::int32_t i) const;
+    // Plays the sound chosen for the entry now current, if any, then speaks it.
+    void announce(const QString* soundFile, const QString& channel, const OptionsStore& options);
+
+    Services services_;
+    std::vector<TapeEntry> TapeTable_;
+    std::int32_t TapePosition_ = 0;
+    bool SpeechAvailable_ = false;
+    std::unique_ptr<SpeechEngine> SpeechEngine_;
+};
+
+// The tape of the running unit, the one the console's tape buttons step.
+mdlKv_Tape& kvTape();

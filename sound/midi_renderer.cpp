@@ -34,16 +34,6 @@ std::int16_t toSample(float v) {
     return static_cast<std::int16_t>(std::lround(scaled));
 }
 
-// Renders one block and appends it as interleaved 16-bit samples.
-void renderBlock(fluid_synth_t* synth, std::vector<float>& left, std::vector<float>& right,
-                 std::vector<std::int16_t>& out) {
-    fluid_synth_write_float(synth, kBlockFrames, left.data(), 0, 1, right.data(), 0, 1);
-    for (int i = 0; i < kBlockFrames; ++i) {
-        out.push_back(toSample(left[static_cast<std::size_t>(i)]));
-        out.push_back(toSample(right[static_cast<std::size_t>(i)]));
-    }
-}
-
 }  // namespace
 
 MidiRenderer::MidiRenderer(const QString& soundFontPath) {
@@ -68,28 +58,57 @@ MidiRenderer::~MidiRenderer() {
 
 std::vector<std::int16_t> MidiRenderer::render(const QByteArray& midiFile) {
     std::vector<std::int16_t> out;
-    if (!ready() || midiFile.isEmpty()) return out;
+    const std::int64_t frames =
+        renderTo(midiFile, [&out](const std::int16_t* samples, std::size_t count) {
+            out.insert(out.end(), samples, samples + count);
+            return true;
+        });
+    if (frames < 0) return {};
+    out.resize(static_cast<std::size_t>(frames) * kChannels);
+    return out;
+}
+
+std::int64_t MidiRenderer::renderTo(const QByteArray& midiFile, const BlockSink& sink) {
+    if (!ready() || midiFile.isEmpty()) return -1;
     fluid_synth_system_reset(synth_);
     fluid_player_t* player = new_fluid_player(synth_);
-    if (!player) return out;
-    if (fluid_player_add_mem(player, midiFile.constData(), static_cast<size_t>(midiFile.size())) ==
-            FLUID_OK &&
-        fluid_player_play(player) == FLUID_OK) {
-        std::vector<float> left(kBlockFrames), right(kBlockFrames);
-        const std::size_t maxSamples = std::size_t{kSampleRate} * kMaxSeconds * kChannels;
-        while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && out.size() < maxSamples)
-            renderBlock(synth_, left, right, out);
-        const std::size_t releaseEnd = std::min(
-            maxSamples, out.size() + std::size_t{kSampleRate} * kReleaseSeconds * kChannels);
-        while (fluid_synth_get_active_voice_count(synth_) > 0 && out.size() < releaseEnd)
-            renderBlock(synth_, left, right, out);
-        for (int frames = 0; frames < kReverbFrames; frames += kBlockFrames)
-            renderBlock(synth_, left, right, out);
+    if (!player) return -1;
+    std::int64_t frames = 0;
+    std::int64_t soundFrames = 0;  // frames up to the last one above the silence threshold
+    bool stopped = false;
+    std::vector<float> left(kBlockFrames), right(kBlockFrames);
+    std::vector<std::int16_t> block(std::size_t{kBlockFrames} * kChannels);
+    const auto renderBlock = [&] {
+        fluid_synth_write_float(synth_, kBlockFrames, left.data(), 0, 1, right.data(), 0, 1);
+        for (std::size_t i = 0; i < kBlockFrames; ++i) {
+            block[2 * i] = toSample(left[i]);
+            block[2 * i + 1] = toSample(right[i]);
+            if (pcm::peak(&block[2 * i], 2) > kSilenceThreshold)
+                soundFrames = frames + static_cast<std::int64_t>(i) + 1;
+        }
+        frames += kBlockFrames;
+        stopped = !sink(block.data(), block.size());
+        return !stopped;
+    };
+    const bool played = fluid_player_add_mem(player, midiFile.constData(),
+                                             static_cast<size_t>(midiFile.size())) == FLUID_OK &&
+                        fluid_player_play(player) == FLUID_OK;
+    if (played) {
+        const std::int64_t maxFrames = std::int64_t{kSampleRate} * kMaxSeconds;
+        while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && frames < maxFrames &&
+               renderBlock()) {
+        }
+        const std::int64_t releaseEnd =
+            std::min(maxFrames, frames + std::int64_t{kSampleRate} * kReleaseSeconds);
+        while (!stopped && fluid_synth_get_active_voice_count(synth_) > 0 && frames < releaseEnd &&
+               renderBlock()) {
+        }
+        for (int f = 0; !stopped && f < kReverbFrames; f += kBlockFrames) renderBlock();
     }
     fluid_player_stop(player);
     delete_fluid_player(player);
-    pcm::trimSilentTail(out, kChannels, kSilenceThreshold);
-    return out;
+    if (!played || stopped || soundFrames == 0) return -1;
+    return soundFrames;
 }
 
 QString defaultSoundFontPath() {

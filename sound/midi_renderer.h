@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct _fluid_hashtable_t;
@@ -27,6 +28,13 @@ public:
     // Interleaved stereo 16-bit samples at kSampleRate, the silent tail trimmed; empty when the
     // file is not a playable MIDI file.
     std::vector<std::int16_t> render(const QByteArray& midiFile);
+
+    // Takes each block of interleaved samples as soon as it is rendered; false stops the render.
+    using BlockSink = std::function<bool(const std::int16_t* samples, std::size_t count)>;
+    // Renders block by block into the sink, silent tail included. Returns the number of frames
+    // before that tail (what render keeps), or -1 when the file is not a playable MIDI file or
+    // the sink stopped the render.
+    std::int64_t renderTo(const QByteArray& midiFile, const BlockSink& sink);
 
 private:
     _fluid_hashtable_t* settings_ = nullptr;

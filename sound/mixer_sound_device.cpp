@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "platform/le_codec.h"
 #include "sound/midi_renderer.h"
+#include "sound/midi_stream.h"
 #include "sound/pcm_samples.h"
 
 namespace {
@@ -21,6 +23,8 @@ constexpr int kBufferFrames = 1024;
 // A synchronous play gives up waiting this long after the sound should have ended, in case the
 // audio device stopped consuming samples (unplugged) and the mixer never reports the end.
 constexpr int kWaitMarginMs = 1000;
+// Frames of the silent chunk looped under a streaming play.
+constexpr int kSilenceFrames = 4096;
 
 std::atomic<MixerSoundDevice*> activeDevice{nullptr};
 
@@ -41,6 +45,12 @@ QByteArray readSoundFile(const QString& path) {
     return file.read(file.size());
 }
 
+// A standard MIDI file opens with the header chunk "MThd"; nothing else is worth a render.
+bool looksLikeMidi(const QString& path) {
+    QFile file(path);
+    return openSoundFile(file) && file.read(4) == "MThd";
+}
+
 std::shared_ptr<Mix_Chunk> chunkFromWaveBytes(const QByteArray& bytes) {
     if (!isRiffWave(bytes) || bytes.size() > INT_MAX) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
@@ -52,18 +62,23 @@ std::shared_ptr<Mix_Chunk> chunkFromWaveBytes(const QByteArray& bytes) {
 
 }  // namespace
 
-MixerSoundDevice::MixerSoundDevice() = default;
+MixerSoundDevice::MixerSoundDevice() { renderPool_.setMaxThreadCount(kRenderThreads); }
 
 MixerSoundDevice::MixerSoundDevice(QString soundFontPath)
-    : soundFontPath_(std::move(soundFontPath)), soundFontResolved_(true) {}
+    : soundFontPath_(std::move(soundFontPath)), soundFontResolved_(true) {
+    renderPool_.setMaxThreadCount(kRenderThreads);
+}
 
 MixerSoundDevice::~MixerSoundDevice() {
+    for (const auto& render : rendering_) render->cancel();
+    renderPool_.waitForDone();
     if (!audioOpen_) return;
     Mix_ChannelFinished(nullptr);
     activeDevice.store(nullptr);
     Mix_HaltChannel(-1);
     slots_.clear();
     midiChunks_.clear();
+    silentChunk_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -81,6 +96,12 @@ bool MixerSoundDevice::audioAvailable() {
     Mix_QuerySpec(&frequency_, &format, &outputChannels_);
     bytesPerSample_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
     Mix_AllocateChannels(kMixerChannels);
+    // The device keeps the 16-bit signed format it was asked for (only its rate and channels may
+    // differ), so zero bytes are silence.
+    silence_.assign(static_cast<std::size_t>(kSilenceFrames * outputChannels_ * bytesPerSample_),
+                    0);
+    silentChunk_ = Chunk(Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size())),
+                         &Mix_FreeChunk);
     activeDevice.store(this);
     Mix_ChannelFinished(&MixerSoundDevice::onChannelFinished);
     audioOpen_ = true;
@@ -101,7 +122,19 @@ void MixerSoundDevice::open(const QString& alias, const QString& path, SoundKind
     close(alias);
     Slot* slot = slotFor(alias);
     if (!slot) return;
-    slot->chunk = kind == SoundKind::Wave ? loadWave(path) : loadMidi(path);
+    if (kind == SoundKind::Wave)
+        slot->chunk = loadWave(path);
+    else
+        loadMidi(*slot, path);
+}
+
+void MixerSoundDevice::openSamples(const QString& alias, const std::vector<std::int16_t>& samples,
+                                   int sampleRate, int channels) {
+    if (!audioAvailable()) return;
+    close(alias);
+    Slot* slot = slotFor(alias);
+    if (!slot || samples.empty()) return;
+    slot->chunk = chunkFromWaveBytes(pcm::encodeWave(samples, sampleRate, channels));
 }
 
 MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) const {
@@ -110,50 +143,170 @@ MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) const {
     return chunkFromWaveBytes(file.read(file.size()));
 }
 
-MixerSoundDevice::Chunk MixerSoundDevice::loadMidi(const QString& path) {
+void MixerSoundDevice::loadMidi(Slot& slot, const QString& path) {
     const SoundFileKey key = soundFileKey(path);
-    if (const Chunk* cached = midiChunks_.find(key)) return *cached;
-    if (!midi_) {
-        if (!soundFontResolved_) soundFontPath_ = defaultSoundFontPath();
-        soundFontResolved_ = true;
-        midi_ = std::make_unique<MidiRenderer>(soundFontPath_);
+    if (const Chunk* cached = midiChunks_.find(key)) {
+        slot.chunk = *cached;
+        return;
     }
-    const QByteArray file = readSoundFile(path);
-    if (file.isEmpty() || !midi_->ready()) return {};
+    for (const auto& render : rendering_) {
+        if (render->key() == key) {
+            slot.render = render;
+            return;
+        }
+    }
+    if (!soundFontResolved_) soundFontPath_ = defaultSoundFontPath();
+    soundFontResolved_ = true;
+    if (soundFontPath_.isEmpty() || !QFileInfo(soundFontPath_).isFile() || !looksLikeMidi(path))
+        return;
+    slot.render = startRender(key, path);
+}
+
+std::shared_ptr<MidiRender> MixerSoundDevice::startRender(const SoundFileKey& key,
+                                                          const QString& path) {
+    // Renders that no alias holds any more only make way: they would merely fill the cache.
+    for (const auto& render : rendering_) {
+        const bool held = std::any_of(slots_.begin(), slots_.end(), [&](const auto& entry) {
+            const Slot& s = entry.second;
+            return s.render == render || (s.stream && s.stream->render == render);
+        });
+        if (!held) render->cancel();
+    }
+    auto render = std::make_shared<MidiRender>(key, frequency_, outputChannels_);
+    rendering_.push_back(render);
     ++midiRenders_;
-    const std::vector<std::int16_t> samples = midi_->render(file);
-    if (samples.empty()) return {};
-    Chunk chunk = chunkFromWaveBytes(
-        pcm::encodeWave(samples, MidiRenderer::kSampleRate, MidiRenderer::kChannels));
-    if (chunk) midiChunks_.insert(key, chunk, chunk->alen);
-    return chunk;
+    renderPool_.start([this, render, path, soundFont = soundFontPath_] {
+        std::unique_ptr<MidiRenderer> renderer;
+        {
+            std::lock_guard lock(renderersMutex_);
+            if (!idleRenderers_.empty()) {
+                renderer = std::move(idleRenderers_.back());
+                idleRenderers_.pop_back();
+            }
+        }
+        // Each renderer loads the soundfont once, here on a render thread.
+        if (!renderer) renderer = std::make_unique<MidiRenderer>(soundFont);
+        render->run(*renderer, readSoundFile(path));
+        {
+            std::lock_guard lock(renderersMutex_);
+            idleRenderers_.push_back(std::move(renderer));
+        }
+        QMetaObject::invokeMethod(
+            &receiver_, [this, render] { renderFinished(render); }, Qt::QueuedConnection);
+    });
+    return render;
+}
+
+void MixerSoundDevice::renderFinished(const std::shared_ptr<MidiRender>& render) {
+    std::erase(rendering_, render);
+    Chunk chunk;
+    if (!render->failed()) {
+        // The chunk plays straight from the render's bytes, which it keeps alive.
+        Mix_Chunk* raw = Mix_QuickLoad_RAW(const_cast<Uint8*>(render->data()),
+                                           static_cast<Uint32>(render->readable()));
+        if (raw) {
+            chunk = Chunk(raw, [render](Mix_Chunk* c) { Mix_FreeChunk(c); });
+            midiChunks_.insert(render->key(), chunk, render->readable());
+        }
+    }
+    for (auto& [alias, slot] : slots_) {
+        if (slot.render != render) continue;
+        slot.render.reset();
+        slot.chunk = chunk;
+        // A render that gave nothing leaves the alias closed, its stream silent.
+        if (!chunk) halt(slot);
+    }
+    wakeRenderWaiters();
+}
+
+void MixerSoundDevice::halt(Slot& slot) {
+    Mix_HaltChannel(slot.channel);
+    // Halting removed the channel's effect: the audio thread no longer reads the stream.
+    slot.stream.reset();
 }
 
 void MixerSoundDevice::play(const QString& alias, bool wait) {
     auto it = slots_.find(alias);
-    if (it == slots_.end() || !it->second.chunk) return;
-    const Slot& slot = it->second;
-    Mix_HaltChannel(slot.channel);
+    if (it == slots_.end()) return;
+    if (it->second.render && wait && !waitForRender(alias)) return;
+    Slot& slot = it->second;
+    if (!slot.chunk && !slot.render) return;
+    halt(slot);
     const std::uint64_t serial = ++serials_[static_cast<std::size_t>(slot.channel)];
+    if (!slot.chunk) return playStream(slot, serial);
     if (Mix_PlayChannel(slot.channel, slot.chunk.get(), 0) < 0) return;
     if (wait) waitUntilFinished(slot.channel, serial, durationMs(slot.chunk.get()) + kWaitMarginMs);
 }
 
+void MixerSoundDevice::playStream(Slot& slot, std::uint64_t serial) {
+    auto stream = std::make_unique<MidiStream>();
+    stream->render = slot.render;
+    const int channel = slot.channel;
+    // Posted from the audio thread once the whole sound has been played.
+    stream->onEnd = [this, channel, serial] {
+        QMetaObject::invokeMethod(
+            &receiver_, [this, channel, serial] { streamEnded(channel, serial); },
+            Qt::QueuedConnection);
+    };
+    if (Mix_PlayChannel(channel, silentChunk_.get(), -1) < 0) return;
+    if (!Mix_RegisterEffect(channel, &MidiStream::effect, nullptr, stream.get())) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    slot.stream = std::move(stream);
+}
+
+void MixerSoundDevice::streamEnded(int channel, std::uint64_t serial) {
+    if (serials_[static_cast<std::size_t>(channel)].load() != serial) return;
+    for (auto& [alias, slot] : slots_)
+        if (slot.channel == channel) halt(slot);
+}
+
+bool MixerSoundDevice::waitForRender(const QString& alias) {
+    const std::uint64_t generation = slots_.at(alias).generation;
+    while (true) {
+        const Slot& slot = slots_.at(alias);
+        if (slot.generation != generation) return false;
+        if (!slot.render) return slot.chunk != nullptr;
+        QEventLoop loop;
+        renderWaiters_.push_back(&loop);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        std::erase(renderWaiters_, &loop);
+    }
+}
+
+void MixerSoundDevice::wakeRenderWaiters() {
+    for (QEventLoop* loop : renderWaiters_) loop->quit();
+}
+
 void MixerSoundDevice::stop(const QString& alias) {
     auto it = slots_.find(alias);
-    if (it != slots_.end()) Mix_HaltChannel(it->second.channel);
+    if (it != slots_.end()) halt(it->second);
 }
 
 void MixerSoundDevice::close(const QString& alias) {
     auto it = slots_.find(alias);
-    if (it == slots_.end() || !it->second.chunk) return;
-    Mix_HaltChannel(it->second.channel);
-    it->second.chunk.reset();
+    if (it == slots_.end()) return;
+    Slot& slot = it->second;
+    ++slot.generation;
+    wakeRenderWaiters();
+    if (!slot.chunk && !slot.render && !slot.stream) return;
+    halt(slot);
+    slot.chunk.reset();
+    slot.render.reset();
+}
+
+std::size_t MixerSoundDevice::bytesReady(const QString& alias) const {
+    auto it = slots_.find(alias);
+    if (it == slots_.end()) return 0;
+    const Slot& slot = it->second;
+    if (slot.chunk) return slot.chunk->alen;
+    return slot.render ? slot.render->readable() : 0;
 }
 
 SoundMode MixerSoundDevice::mode(const QString& alias) const {
     auto it = slots_.find(alias);
-    if (it == slots_.end() || !it->second.chunk) return SoundMode::NotOpen;
+    if (it == slots_.end() || (!it->second.chunk && !it->second.render)) return SoundMode::NotOpen;
     return Mix_Playing(it->second.channel) ? SoundMode::Playing : SoundMode::Stopped;
 }
 

@@ -2,32 +2,44 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "sound/sound_device.h"
 #include "sound/sound_file_cache.h"
 
 struct Mix_Chunk;
+class MidiRender;
 class MidiRenderer;
+struct MidiStream;
 class QEventLoop;
 
 // The sound service on SDL2_mixer. Every alias gets a mixer channel of its own the first time it is
-// opened; a wave file is decoded into a chunk, a MIDI file is rendered to PCM and kept as a chunk,
-// and play halts the channel and starts the chunk from its beginning. Rendered MIDI files stay
-// cached (by path, size and modification time) after their alias is closed, so a sound opened
-// again and again is rendered once. The audio device is
-// opened once, at the first open; when that fails every sound stays silent.
-// One instance at a time: SDL_mixer is process-wide.
+// opened; a wave file is decoded into a chunk, and play halts the channel and starts the chunk from
+// its beginning. The audio device is opened once, at the first open; when that fails every sound
+// stays silent. One instance at a time: SDL_mixer is process-wide.
+//
+// A MIDI file is rendered to PCM on a render thread, never on the caller's: open starts the render
+// and returns, and an asynchronous play streams what has been rendered so far while the rest is
+// still being made, so it sounds at once whatever the length of the file. A synchronous play waits
+// for the render in the same local event loop as for the sound. Rendered files stay cached (by
+// path, size and modification time) after their alias is closed, and a file already being
+// rendered is not rendered twice, so a sound opened again and again is rendered once. A newer
+// open, stop or close of the alias cuts a streaming play like any other; a render that finishes
+// afterwards only fills the cache.
 class MixerSoundDevice : public SoundDevice {
 public:
     static constexpr int kMixerChannels = 16;
     // Rendered MIDI audio kept for reopening; five minutes of sound take about 53 MB.
     static constexpr std::size_t kMidiCacheBytes = std::size_t{64} << 20;
+    // Render threads at most; more renders wait their turn.
+    static constexpr int kRenderThreads = 8;
 
     MixerSoundDevice();
     // With a soundfont of its own (empty: MIDI files stay silent).
@@ -37,22 +49,37 @@ public:
     MixerSoundDevice& operator=(const MixerSoundDevice&) = delete;
 
     void open(const QString& alias, const QString& path, SoundKind kind) override;
+    void openSamples(const QString& alias, const std::vector<std::int16_t>& samples, int sampleRate,
+                     int channels) override;
     void play(const QString& alias, bool wait) override;
     void stop(const QString& alias) override;
     void close(const QString& alias) override;
     SoundMode mode(const QString& alias) const override;
+    bool available() override { return audioAvailable(); }
 
     // Opens the audio device if that was not tried yet; false when there is none.
     bool audioAvailable();
-    // How many times a MIDI file has been rendered so far.
+    // How many times a MIDI file has been rendered (or begun to be) so far.
     int midiRenderCount() const { return midiRenders_; }
+    // How many MIDI renders are still under way (their results not yet taken in).
+    int midiRendersUnderWay() const { return static_cast<int>(rendering_.size()); }
+    // How many bytes of the sound an alias holds are ready to be heard (a MIDI file being
+    // rendered counts what has been rendered so far).
+    std::size_t bytesReady(const QString& alias) const;
 
 private:
     // Chunks are shared: a cached MIDI chunk may sit in the cache and in several slots at once.
     using Chunk = std::shared_ptr<Mix_Chunk>;
     struct Slot {
         int channel = -1;
+        // The sound ready to play.
         Chunk chunk;
+        // A MIDI file still being rendered, while there is no chunk yet.
+        std::shared_ptr<MidiRender> render;
+        // The play of a render on the channel, its effect's data.
+        std::unique_ptr<MidiStream> stream;
+        // Counts opens and closes, so a wait can tell that its sound was replaced meanwhile.
+        std::uint64_t generation = 0;
     };
     struct Waiter {
         int channel;
@@ -62,7 +89,18 @@ private:
 
     Slot* slotFor(const QString& alias);
     Chunk loadWave(const QString& path) const;
-    Chunk loadMidi(const QString& path);
+    // A cached chunk, or a render under way (shared or started now), into the slot.
+    void loadMidi(Slot& slot, const QString& path);
+    std::shared_ptr<MidiRender> startRender(const SoundFileKey& key, const QString& path);
+    void renderFinished(const std::shared_ptr<MidiRender>& render);
+    // Halts the slot's channel and lets its stream go.
+    void halt(Slot& slot);
+    void playStream(Slot& slot, std::uint64_t serial);
+    void streamEnded(int channel, std::uint64_t serial);
+    // Waits in the local event loop until the slot's render has finished or the slot was
+    // opened or closed again; true when the slot then holds the rendered chunk.
+    bool waitForRender(const QString& alias);
+    void wakeRenderWaiters();
     int durationMs(const Mix_Chunk* chunk) const;
     void waitUntilFinished(int channel, std::uint64_t serial, int timeoutMs);
     void channelFinished(int channel, std::uint64_t serial);
@@ -70,19 +108,29 @@ private:
 
     QString soundFontPath_;
     bool soundFontResolved_ = false;
-    std::unique_ptr<MidiRenderer> midi_;
     SoundFileCache<Chunk> midiChunks_{kMidiCacheBytes};
+    // Renders under way, whether or not an alias still holds them.
+    std::vector<std::shared_ptr<MidiRender>> rendering_;
+    // Renderers not in use; each carries the soundfont, loaded once when it was made.
+    std::vector<std::unique_ptr<MidiRenderer>> idleRenderers_;
+    std::mutex renderersMutex_;
+    QThreadPool renderPool_;
+    std::vector<QEventLoop*> renderWaiters_;
     int midiRenders_ = 0;
     bool audioTried_ = false;
     bool audioOpen_ = false;
     int frequency_ = 0;
     int outputChannels_ = 0;
     int bytesPerSample_ = 2;
+    // A short silent chunk in the device's format, looped under a streaming play.
+    std::vector<std::uint8_t> silence_;
+    Chunk silentChunk_;
     std::map<QString, Slot> slots_;
     int nextChannel_ = 0;
     // Counts the plays of each mixer channel; a finished report names the play it ends.
     std::array<std::atomic<std::uint64_t>, kMixerChannels> serials_{};
     std::vector<Waiter> waiters_;
-    // Lives on the GUI thread and receives the finished reports posted from SDL's audio thread.
+    // Lives on the GUI thread and receives the reports posted from SDL's audio thread and from
+    // the render threads.
     QObject receiver_;
 };

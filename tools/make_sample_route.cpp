@@ -1,9 +1,11 @@
 // Writes the sample route fare file examples/routes/12.hy3: route 12 of a made-up town, ten
-// stops from the station to the depot.
+// stops from the station to the depot, and its announcement file 12tp.csv.
 //   make_sample_route OUTPUT_FOLDER
 // At stop k the passengers who drew ticket i (boarded at stop i) pay 170 yen plus 30 yen for
 // every stop beyond the next one; tickets not yet issued hold 0, which the cells show blank.
 // Data column 30 picks the step sound: 1 at an ordinary stop, 2 at the terminal.
+// The announcements: a greeting at the station, then "次は、…" for every stop, each stepping the
+// fares on to that stop (the panel then shows it as the next stop), and a farewell at the depot.
 
 #include <QDir>
 #include <QFile>
@@ -12,16 +14,22 @@
 #include <vector>
 
 #include "route/route_file.h"
+#include "sound/tape_file.h"
 
 namespace {
 
-std::vector<StopRecord> sampleRoute() {
-    const QStringList names = {
+const QStringList& stopNames() {
+    static const QStringList names = {
         QStringLiteral("駅前"),           QStringLiteral("市役所前"),   QStringLiteral("中央通り"),
         QStringLiteral("本町二丁目"),     QStringLiteral("図書館入口"), QStringLiteral("緑が丘"),
         QStringLiteral("桜ヶ丘団地"),     QStringLiteral("市民病院"),   QStringLiteral("北高校前"),
         QStringLiteral("車庫前（終点）"),
     };
+    return names;
+}
+
+std::vector<StopRecord> sampleRoute() {
+    const QStringList& names = stopNames();
     std::vector<StopRecord> stops;
     const int last = static_cast<int>(names.size());
     for (int k = 1; k <= last; ++k) {
@@ -37,6 +45,35 @@ std::vector<StopRecord> sampleRoute() {
     return stops;
 }
 
+std::vector<TapeEntry> sampleAnnouncements() {
+    const QStringList& names = stopNames();
+    std::vector<TapeEntry> entries = {
+        {QStringLiteral("ご乗車ありがとうございます。このバスは、市民病院経由、車庫前ゆきです。"
+                        "整理券をお取りください。運賃は後払いです。"),
+         0, 0},
+    };
+    const qsizetype last = names.size() - 1;
+    for (qsizetype k = 1; k < last; ++k)
+        entries.push_back(
+            {QStringLiteral("次は、%1です。お降りの方はボタンでお知らせください。").arg(names[k]),
+             1, 1});
+    entries.push_back(
+        {QStringLiteral("次は、終点、車庫前です。お忘れ物のないようご注意ください。"), 1, 2});
+    entries.push_back({QStringLiteral("ご乗車ありがとうございました。"), 0, 0});
+    return entries;
+}
+
+bool writeFile(const QDir& folder, const QString& name, const QByteArray& bytes) {
+    QFile out(folder.filePath(name));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+        return false;
+    }
+    std::printf("%s: %lld bytes\n", qPrintable(out.fileName()),
+                static_cast<long long>(bytes.size()));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,15 +82,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QFile out(folder.filePath(QStringLiteral("12.hy3")));
-    if (!folder.mkpath(QStringLiteral(".")) || !out.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
-        return 1;
-    }
+    if (!folder.mkpath(QStringLiteral("."))) return 1;
     const std::vector<StopRecord> stops = sampleRoute();
-    const QByteArray bytes = encodeRouteFile(stops);
-    if (out.write(bytes) != bytes.size()) return 1;
-    std::printf("%s: %zu stops, %lld bytes\n", qPrintable(out.fileName()), stops.size(),
-                static_cast<long long>(bytes.size()));
-    return 0;
+    const std::vector<TapeEntry> announcements = sampleAnnouncements();
+    return writeFile(folder, QStringLiteral("12.hy3"), encodeRouteFile(stops)) &&
+                   writeFile(folder, QStringLiteral("12tp.csv"), encodeTapeFile(announcements))
+               ? 0
+               : 1;
 }

@@ -1,13 +1,19 @@
 // How long PlaySoundFile keeps the caller: a synchronous 0.5 s wave should hold it for the
-// sound's length (at least 0.45 s), an asynchronous one should return at once. The first play
-// opens the audio device (and the first MIDI file loads the soundfont) before the timings start.
+// sound's length (at least 0.45 s), an asynchronous one should return at once, also the first
+// play of a long, dense MIDI file (under 5 ms), which should then start sounding within 100 ms.
+// The first play opens the audio device (and the first MIDI file loads the soundfont) before the
+// timings start.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
 
 #include "sound/mdl_snd_api.h"
+#include "sound/mixer_sound_device.h"
 #include "tools/sample_sounds/sample_sounds.h"
 
 namespace {
@@ -50,6 +56,43 @@ void BM_AsynchronousMidiTune(benchmark::State& state) {
     mdlSndAPI::CloseSoundChannels();
 }
 BENCHMARK(BM_AsynchronousMidiTune)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first play of each of a run of two-minute pieces, eight instruments playing four-note chords
+// every sixteenth (a new file each time, so every play is a first one and nothing is cached).
+// The time measured is PlaySoundFile's; first_sound_ms counts from its call until a mixer buffer
+// of the piece (1024 frames) has been rendered, which the next audio callback plays.
+void BM_AsynchronousFirstPlayOfALongDenseMidi(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto& mixer = dynamic_cast<MixerSoundDevice&>(soundDevice());
+    const QString alias = mdlSndAPI::ChannelAlias(QStringLiteral("S3"));
+    constexpr std::size_t kOneBuffer = 1024 * 2 * 2;
+    int seed = 0;
+    double firstSoundTotal = 0, firstSoundWorst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path =
+            writeSound(QStringLiteral("dense%1.mid").arg(seed), sampleSounds::denseMidi(120, seed));
+        ++seed;
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        mdlSndAPI::PlaySoundFile(path, QStringLiteral("S3"), false, 0);
+        state.PauseTiming();
+        while (mixer.bytesReady(alias) < kOneBuffer &&
+               Clock::now() - start < std::chrono::seconds(5))
+            QThread::usleep(100);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        firstSoundTotal += ms;
+        firstSoundWorst = std::max(firstSoundWorst, ms);
+        state.ResumeTiming();
+    }
+    state.counters["first_sound_ms"] = firstSoundTotal / static_cast<double>(state.iterations());
+    state.counters["first_sound_worst_ms"] = firstSoundWorst;
+    mdlSndAPI::CloseSoundChannels();
+}
+BENCHMARK(BM_AsynchronousFirstPlayOfALongDenseMidi)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace
 

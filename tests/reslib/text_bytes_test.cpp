@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QOperatingSystemVersion>
+
 #include "platform/cp932.h"
 #include "reslib/velkp4res.h"
 
@@ -39,3 +41,12 @@ TEST(TextBytes, APieceThatSplitsADoubleByteCharacterStillConverts) {
 }
 
 TEST(TextBytes, OsNameIsNotEmpty) { EXPECT_FALSE(GetOsInfo().isEmpty()); }
+
+TEST(TextBytes, WindowsSixPointNaughtIsNamedWindowsVistaExactly) {
+    using V = QOperatingSystemVersion;
+    const QString pretty = QStringLiteral("As Qt names it");
+    EXPECT_EQ(osName(V(V::Windows, 6, 0, 6002), pretty), QStringLiteral("Windows Vista"));
+    EXPECT_EQ(osName(V(V::Windows, 6, 1), pretty), pretty);
+    EXPECT_EQ(osName(V(V::Windows, 10, 0), pretty), pretty);
+    EXPECT_EQ(osName(V(V::MacOS, 6, 0), pretty), pretty);
+}

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -217,6 +218,79 @@ TEST(MixerWithoutAudioTest, NoAudioDeviceMakesEverySoundSilent) {
     device.open(A, files.write(QStringLiteral("tone.wav"), sampleSounds::toneWave(300, 880.0)),
                 SoundKind::Wave);
     device.play(A, true);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+}
+
+}  // namespace
+
+namespace {
+
+class MidiStreamTest : public MixerSoundDeviceTest {
+protected:
+    void SetUp() override {
+        if (defaultSoundFontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    }
+    // A piece long enough that its render is still under way while the test goes on.
+    QString longPiece(int seed) {
+        return files.write(QStringLiteral("long%1.mid").arg(seed),
+                           sampleSounds::denseMidi(15, seed));
+    }
+    void waitForRenders(MixerSoundDevice& device) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.midiRendersUnderWay() == 0; }, 60000));
+    }
+};
+
+// An asynchronous play sounds while the file is still being rendered; whatever cut it off (a stop,
+// a new sound on the alias, a close) stays in force when the render finishes later.
+TEST_F(MidiStreamTest, ARenderFinishingAfterItWasCutOffNeverStartsPlaying) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    const QString C = QStringLiteral("fareunitS3");
+    struct Cut {
+        QString alias;
+        std::function<void()> apply;
+        SoundMode after;
+    };
+    const Cut cuts[] = {
+        {A, [&] { device.stop(A); }, SoundMode::Stopped},
+        {B,
+         [&] {
+             device.open(B, shortTone, SoundKind::Wave);
+             device.play(B, true);
+         },
+         SoundMode::Stopped},
+        {C, [&] { device.close(C); }, SoundMode::NotOpen},
+    };
+    QStringList pieces;
+    for (const Cut& cut : cuts) {
+        pieces << longPiece(static_cast<int>(pieces.size()));
+        device.open(cut.alias, pieces.last(), SoundKind::Sequencer);
+        device.play(cut.alias, false);
+        EXPECT_EQ(device.mode(cut.alias), SoundMode::Playing);
+    }
+    ASSERT_EQ(device.midiRendersUnderWay(), 3);
+    for (const Cut& cut : cuts) cut.apply();
+    waitForRenders(device);
+    for (const Cut& cut : cuts)
+        EXPECT_EQ(device.mode(cut.alias), cut.after) << cut.alias.toStdString();
+    // The renders cut off only filled the cache.
+    const int renders = device.midiRenderCount();
+    for (const QString& piece : pieces) device.open(A, piece, SoundKind::Sequencer);
+    EXPECT_EQ(device.midiRenderCount(), renders);
+}
+
+// A synchronous play of a file not yet rendered waits for the render in the local event loop;
+// closing the alias meanwhile ends that wait too.
+TEST_F(MidiStreamTest, ASynchronousPlayWaitsForTheRenderWithEventsRunning) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, longPiece(4), SoundKind::Sequencer);
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    QTimer::singleShot(20, [&] { device.close(A); });
+    device.play(A, true);
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+    EXPECT_EQ(device.midiRendersUnderWay(), 1);
+    waitForRenders(device);
     EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
 }
 

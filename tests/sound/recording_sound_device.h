@@ -22,6 +22,16 @@ public:
                         QFileInfo(path).fileName());
         aliases[alias] = {QFileInfo(path).fileName(), false};
     }
+    void openSamples(const QString& alias, const std::vector<std::int16_t>& samples, int rate,
+                     int channels) override {
+        log << QStringLiteral("open %1 samples %2 %3 %4")
+                   .arg(alias)
+                   .arg(samples.size())
+                   .arg(rate)
+                   .arg(channels);
+        aliases[alias] = {QStringLiteral("samples"), false};
+    }
+    bool available() override { return audio; }
     void play(const QString& alias, bool wait) override {
         log << (wait ? QStringLiteral("play %1 wait") : QStringLiteral("play %1")).arg(alias);
         if (auto it = aliases.find(alias); it != aliases.end()) it->second.playing = !wait;
@@ -51,4 +61,6 @@ public:
     };
     QStringList log;
     std::map<QString, Held> aliases;
+    // Whether there is an audio output.
+    bool audio = true;
 };

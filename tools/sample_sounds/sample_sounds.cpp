@@ -51,6 +51,29 @@ void putVariableLength(QByteArray& out, std::uint32_t value) {
     while (n-- > 0) out.append(static_cast<char>(groups[n] | (n > 0 ? 0x80 : 0x00)));
 }
 
+// A standard MIDI file of format 0 around one track's events.
+QByteArray midiFile(int ticksPerQuarter, const QByteArray& events) {
+    QByteArray track = events;
+    putVariableLength(track, 0);
+    track.append("\xFF\x2F\x00", 3);  // end of track
+    QByteArray file("MThd");
+    putBigEndian(file, 6, 4);
+    putBigEndian(file, 0, 2);  // format 0
+    putBigEndian(file, 1, 2);  // one track
+    putBigEndian(file, static_cast<std::uint32_t>(ticksPerQuarter), 2);
+    file.append("MTrk");
+    putBigEndian(file, static_cast<std::uint32_t>(track.size()), 4);
+    file.append(track);
+    return file;
+}
+
+void putEvent(QByteArray& track, std::uint32_t delta, int status, int a, int b) {
+    putVariableLength(track, delta);
+    track.append(static_cast<char>(status));
+    track.append(static_cast<char>(a));
+    track.append(static_cast<char>(b));
+}
+
 }  // namespace
 
 QByteArray chimeWave() {
@@ -58,6 +81,34 @@ QByteArray chimeWave() {
     addStrike(mix, 0.0, 1318.5, 0.55);   // E6
     addStrike(mix, 0.35, 1046.5, 0.55);  // C6
     return pcm::encodeWave(quantise(mix, 0.8), kRate, 1);
+}
+
+QByteArray denseMidi(int seconds, int seed) {
+    constexpr int kTicksPerQuarter = 480;
+    constexpr int kSixteenth = kTicksPerQuarter / 4;
+    constexpr int kChannels = 8;
+    constexpr int kChord = 4;
+    const std::uint8_t programs[kChannels] = {0, 11, 19, 24, 33, 48, 56, 73};
+    QByteArray track;
+    putVariableLength(track, 0);
+    track.append("\xFF\x51\x03", 3);  // tempo: 500000 us a quarter
+    putBigEndian(track, 500000, 3);
+    for (int c = 0; c < kChannels; ++c) {
+        putVariableLength(track, 0);
+        track.append(static_cast<char>(0xC0 | c));
+        track.append(static_cast<char>(programs[c]));
+    }
+    const int steps = seconds * 8;  // sixteenths at two quarters a second
+    for (int step = 0; step < steps; ++step) {
+        for (int c = 0; c < kChannels; ++c)
+            for (int n = 0; n < kChord; ++n)
+                putEvent(track, 0, 0x90 | c, 36 + (step * 7 + c * 5 + n * 4 + seed) % 60, 90);
+        for (int c = 0; c < kChannels; ++c)
+            for (int n = 0; n < kChord; ++n)
+                putEvent(track, c == 0 && n == 0 ? kSixteenth : 0, 0x80 | c,
+                         36 + (step * 7 + c * 5 + n * 4 + seed) % 60, 0);
+    }
+    return midiFile(kTicksPerQuarter, track);
 }
 
 QByteArray tuneMidi() {
@@ -82,18 +133,7 @@ QByteArray tuneMidi() {
         track.append(static_cast<char>(notes[i]));
         track.append(static_cast<char>(0));
     }
-    putVariableLength(track, 0);
-    track.append("\xFF\x2F\x00", 3);  // end of track
-
-    QByteArray file("MThd");
-    putBigEndian(file, 6, 4);
-    putBigEndian(file, 0, 2);  // format 0
-    putBigEndian(file, 1, 2);  // one track
-    putBigEndian(file, kTicksPerQuarter, 2);
-    file.append("MTrk");
-    putBigEndian(file, static_cast<std::uint32_t>(track.size()), 4);
-    file.append(track);
-    return file;
+    return midiFile(kTicksPerQuarter, track);
 }
 
 QByteArray toneWave(int milliseconds, double frequency) {

@@ -9,6 +9,10 @@ namespace sampleSounds {
 QByteArray chimeWave();
 // A short tune of eight notes on a vibraphone, standard MIDI file format 0, 3.5 s of notes.
 QByteArray tuneMidi();
+// A long, dense piece: on each of eight channels (eight instruments) a chord of four notes every
+// sixteenth at 120 beats a minute for the given seconds, standard MIDI file format 0. A seed
+// varies the notes, so that each seed is another file.
+QByteArray denseMidi(int seconds, int seed = 0);
 // A steady sine tone, mono wave at 22050 Hz.
 QByteArray toneWave(int milliseconds, double frequency);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// One word of a sentence as MeCab splits it.
+struct Morpheme {
+    QString surface;
+    // The first field of the part of speech: "名詞", "助詞", "記号"...
+    QString partOfSpeech;
+    // The pronunciation in katakana ("ツギ", "ワ" for the particle は); empty when the dictionary
+    // has none (unknown words, numbers).
+    QString pronunciation;
+    bool operator==(const Morpheme&) const = default;
+};
+
+// What MeCab is given: half-width katakana made full-width, full-width digits made ASCII.
+QString normalizeForReading(const QString& text);
+
+// A whole number written in ASCII digits read as a Japanese number: "210" gives "ニヒャクジュウ",
+// "3000" "サンゼン", "10000" "イチマン". A number that starts with 0 (and is not 0) or has more
+// than 16 digits is read digit by digit.
+QString readNumber(QStringView digits);
+
+// The katakana the voice speaks for a sentence: the dictionary's pronunciations, with the words of
+// bus announcements it reads otherwise fixed (お降り オオリ, 方 after の カタ, 後払い アトバライ,
+// 整理券 セイリケン, 前 マエ), numbers read as numbers, hiragana and katakana of unknown words
+// kept in katakana, clause marks kept as "、" and "。", and anything unreadable left out.
+QString katakanaReading(const std::vector<Morpheme>& morphemes);

@@ -1,9 +1,0 @@
-#include "sound/speech.h"
-
-namespace speech {
-
-bool InitSpeech() { return false; }
-
-void ReleaseSpeech() {}
-
-}  // namespace speech

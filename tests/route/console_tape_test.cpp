@@ -1,0 +1,130 @@
+// The console's tape buttons over the real announcement tape, with recording doubles of the
+// sound player and the speech engine: the steps of the tape and the fare steps they bring along.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "platform/cp932.h"
+#include "sound/mdl_kv_tape.h"
+#include "tests/route/route_fixture.h"
+#include "tests/sound/recording_speech_engine.h"
+
+namespace {
+
+class ConsoleTape : public ConsoleTest {
+protected:
+    ConsoleTape() {
+        mdlKv_Tape::Services s;
+        s.playSoundFile = [this](const QString& f, const QString& c, bool sync, int) {
+            sounds.push_back({f, c, sync});
+        };
+        s.createSpeechEngine = [this] { return std::make_unique<RecordingSpeechEngine>(speech); };
+        s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };
+        tape = std::make_unique<mdlKv_Tape>(s);
+        console.services.initSpeech = [this] { return tape->InitSpeech(); };
+        console.services.loadTape = [this](const QString& f, const QString& r) {
+            return tape->LoadTape(f, r);
+        };
+        console.services.tapeNext = [this] { tape->TapeNext(options); };
+        console.services.tapeBack = [this] { tape->TapeBack(options); };
+        console.services.currentStepFlag = [this] { return tape->StepFlag(tape->TapePosition()); };
+        console.Load();
+        options.setText(opt("Text2(1)"), folder.path());
+        options.setText(opt("txtSelectSound(3)"), QStringLiteral("/s/before.wav"));
+        options.setText(opt("txtSelectSound(4)"), QStringLiteral("/s/flag1.wav"));
+        options.setText(opt("txtSelectSound(7)"), QStringLiteral("/s/step.wav"));
+        writeRoute(QStringLiteral("12"), sampleRoute(6));
+    }
+    void writeTape(const char16_t* text) {
+        writeFile(QStringLiteral("12tp.csv"), cp932::encode(QString::fromUtf16(text)));
+    }
+    // What was spoken since the last look.
+    QStringList spoken() {
+        QStringList said = speech->filter(QStringLiteral("speak "));
+        speech->clear();
+        return said;
+    }
+
+    std::shared_ptr<QStringList> speech = std::make_shared<QStringList>();
+    std::unique_ptr<mdlKv_Tape> tape;
+};
+
+TEST_F(ConsoleTape, ForwardSpeaksEachEntryAndTheLastFlaggedOneStillStepsTheFares) {
+    writeTape(u"駅前です。,0,0\r\n市役所前です。,1,0\r\n中央通りです。,1,0\r\n");
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    ASSERT_TRUE(console.cmdTapeNext()->isEnabled());
+    EXPECT_EQ(console.grpKv_Tape()->title(), QStringLiteral("音合使用可"));
+    spoken();
+    const char16_t* expected[] = {u"speak 駅前です。", u"speak 市役所前です。",
+                                  u"speak 中央通りです。"};
+    const int stops[] = {0, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        console.cmdTapeNext()->click();
+        EXPECT_EQ(spoken(), QStringList{QString::fromUtf16(expected[i])}) << i;
+        EXPECT_EQ(console.route().position.CurrentIndex, stops[i]) << i;
+    }
+    sounds.clear();
+    console.cmdTapeNext()->click();
+    EXPECT_TRUE(spoken().isEmpty());
+    EXPECT_EQ(tape->TapePosition(), 3);
+    // The fare step of entry 3, with its own step sound on "S2" (and no announcement sound).
+    EXPECT_EQ(console.route().position.CurrentIndex, 3);
+    EXPECT_EQ(sounds, (std::vector<PlayedSound>{{"/s/step.wav", "S2", false}}));
+}
+
+TEST_F(ConsoleTape, BackRightAfterALoadGoesToTheFirstEntrySilentlyAndStepsBackByItsFlag) {
+    writeTape(u"駅前です。,1,1\r\n市役所前です。,0,0\r\n");
+    load(QStringLiteral("12"), QStringLiteral("3"));
+    spoken();
+    sounds.clear();
+    console.cmdTapeBack()->click();
+    EXPECT_TRUE(spoken().isEmpty());
+    EXPECT_EQ(tape->TapePosition(), 1);
+    EXPECT_EQ(console.route().position.CurrentIndex, 1);
+    EXPECT_EQ(sounds, (std::vector<PlayedSound>{{"/s/step.wav", "S2", false}}));
+}
+
+TEST_F(ConsoleTape, TheForwardSoundIsTheOneForAllWhileBackGoesByTheFlag) {
+    writeTape(u"駅前です。,0,1\r\n市役所前です。,0,1\r\n");
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    ASSERT_TRUE(options.selected(opt("Option2(2)")));
+    sounds.clear();
+    console.cmdTapeNext()->click();
+    console.cmdTapeNext()->click();
+    console.cmdTapeBack()->click();
+    EXPECT_EQ(sounds, (std::vector<PlayedSound>{{"/s/before.wav", "S3", true},
+                                                {"/s/before.wav", "S3", true},
+                                                {"/s/flag1.wav", "S2", true}}));
+}
+
+TEST_F(ConsoleTape, AMissingOrRefusedFileDisablesTheFrameAndTheRouteStillLoads) {
+    writeTape(u"駅前です。,0,0\r\n");
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    ASSERT_TRUE(console.grpKv_Tape()->isEnabled());
+    const std::pair<const char*, const char16_t*> files[] = {
+        {"six fields", u"駅前,0,1,市役所前,1,2\r\n"},
+        {"out of range", u"駅前,0,40000\r\n"},
+        {"not a number", u"駅前,一,0\r\n"},
+    };
+    for (const auto& [what, text] : files) {
+        SCOPED_TRACE(what);
+        writeTape(text);
+        load(QStringLiteral("12"), QStringLiteral("2"));
+        EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+        EXPECT_EQ(console.route().position.CurrentIndex, 1);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(tape->Text(1), QStringLiteral("駅前です。"));  // the last good file stays
+    }
+    QFile::remove(folder.filePath(QStringLiteral("12tp.csv")));
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
+    // "表示消去" off again brings the frame back while speech is available.
+    console.Check1()->setChecked(true);
+    console.Check1()->setChecked(false);
+    EXPECT_TRUE(console.grpKv_Tape()->isEnabled());
+}
+
+}  // namespace
