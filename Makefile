@@ -16,14 +16,19 @@ BUILD_DIR = $(or $(build_dir_$(PRESET)),$(error unknown PRESET $(PRESET)))
 deps:
 	@bash scripts/install-deps.sh
 
+# Everything, the tests and benchmarks included.
 build: deps
-	cmake --preset $(PRESET)
+	cmake --preset $(PRESET) -DFAREUNIT_TESTS=ON -DFAREUNIT_BENCH=ON
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-# Started inside the sample route folder: with the data folders still empty in the options, the
-# route files are looked up there, so route 12 loads at once.
-run: build
-	cd examples/routes && $(CURDIR)/$(BUILD_DIR)/bin/fareunit
+# Only what the simulator needs is installed and built. It starts inside the sample route folder:
+# with the data folders still empty in the options, the route files are looked up there, so route
+# 12 loads at once.
+run:
+	@bash scripts/install-deps.sh run
+	cmake --preset default -DFAREUNIT_TESTS=OFF -DFAREUNIT_BENCH=OFF
+	cmake --build --preset default -j $(JOBS) --target fareunit make_sample_route
+	cd examples/routes && $(CURDIR)/build/bin/fareunit
 
 test: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset $(PRESET) -j $(JOBS)

@@ -1,8 +1,36 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/fareunit_app.h"
 
+namespace {
+
+// On Linux the simulator needs a graphical session; without one Qt would abort with a long
+// report. A platform chosen on purpose (offscreen, a virtual screen) is left to Qt.
+bool displayMissing() {
+#if defined(Q_OS_LINUX)
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return !value || !*value;
+    };
+    return unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (displayMissing()) {
+        std::fputs(
+            "fareunit: "
+            "画面がありません。デスクトップのセッションで起動するか、仮想画面の中で起動して"
+            "ください (例: xvfb-run -a make run)。\n",
+            stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     installJapaneseTranslation(application);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the simulator needs.
+# Installs the Debian packages the simulator needs.
+#   install-deps.sh run    what building and running the simulator needs
+#   install-deps.sh        that and everything the tests, checks, fuzzing and benchmarks need
 # Idempotent: when everything is already installed it does nothing at all.
 set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
-  # the formatting check
-  clang-format
+  cmake ninja-build g++ pkg-config
   # user interface, its Japanese translation and the Japanese faces of the dot display
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
@@ -16,6 +16,11 @@ packages=(
   # Japanese speech
   # (MeCab and eSpeak NG are loaded at run time; without them the tape stays silent)
   libmecab-dev mecab-ipadic-utf8 libespeak-ng-dev espeak-ng-data
+)
+
+test_packages=(
+  # fuzzing (clang with libFuzzer) and the formatting check
+  clang libclang-rt-14-dev clang-format
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # tests that queue user input as the window system delivers it
@@ -25,6 +30,10 @@ packages=(
   # the accessibility bus and a client of it, for the test that drives the console through it
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
+
+if [ "${1:-all}" != run ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

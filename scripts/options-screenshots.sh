@@ -3,6 +3,8 @@
 # once more at twice the scale:
 #   docs/images/options-page-0.png ... options-page-5.png, docs/images/options-page-1@2x.png
 set -euo pipefail
+# Japanese file names and window titles need a UTF-8 locale, whatever the caller has.
+export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 exe=$(realpath "${OPTIONS_SCREENSHOTS_EXE:-build/tests/options_screenshots}")
 unset QT_QPA_PLATFORM

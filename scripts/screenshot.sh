@@ -3,6 +3,8 @@
 # of the whole screen. With --demo it first loads the sample route 12 on the keypad and steps once.
 #   scripts/screenshot.sh [--demo] OUT.png [SECONDS] [WIDTHxHEIGHT]
 set -euo pipefail
+# Japanese file names and window titles need a UTF-8 locale, whatever the caller has.
+export LC_ALL=C.UTF-8
 demo=0
 if [ "${1:-}" = "--demo" ]; then demo=1; shift; fi
 out=$(realpath -m "${1:-docs/screenshot.png}")
