@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/file_status.h"
+
 QString withFolderSeparator(const QString& folder) {
     if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\')) return folder;
     return folder + u'/';
@@ -32,7 +34,11 @@ QString routeFileNumber(const QString& routeText) {
 RouteFileBytes readRouteFileBytes(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) return {RouteError::NotAFile, {}};
-    if (!info.exists()) {
+    // Only "nothing there" is a missing file; a failure to look (a folder without permission, a
+    // loop of symbolic links) leaves it unknown, and the file cannot be read.
+    const PathLook look = lookAtPath(path);
+    if (look == PathLook::Unlookable) return {RouteError::Unreadable, {}};
+    if (look == PathLook::Absent) {
         const bool folderThere = info.absoluteDir().exists();
         return {folderThere ? RouteError::FileMissing : RouteError::FolderMissing, {}};
     }

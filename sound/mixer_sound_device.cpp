@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/le_codec.h"
 #include "sound/midi_renderer.h"
 #include "sound/midi_stream.h"
 #include "sound/pcm_samples.h"
+#include "sound/wav_header.h"
 
 namespace {
 
@@ -28,31 +28,27 @@ constexpr int kSilenceFrames = 4096;
 
 std::atomic<MixerSoundDevice*> activeDevice{nullptr};
 
-// Only RIFF WAVE files are wave audio; SDL_mixer alone would also take Ogg, MP3, MIDI and more.
-// The file opens with "RIFF", the size of what follows, and "WAVE".
-bool isRiffWave(QByteArrayView bytes) {
-    LeReader in(bytes);
-    return in.bytes(4) == "RIFF" && in.skip(4) && in.bytes(4) == "WAVE";
+// Opens a sound file for reading; false when it cannot be read or is larger than maxBytes, so
+// that a huge file is never read for nothing.
+bool openSoundFile(QFile& file, qint64 maxBytes) {
+    return file.open(QIODevice::ReadOnly) && file.size() <= maxBytes;
 }
 
-// Opens a sound file for reading; false when it cannot be read or is larger than the mixer takes
-// from memory (its sizes are ints), so a huge file is never read for nothing.
-bool openSoundFile(QFile& file) { return file.open(QIODevice::ReadOnly) && file.size() <= INT_MAX; }
-
-QByteArray readSoundFile(const QString& path) {
+QByteArray readMidiFile(const QString& path) {
     QFile file(path);
-    if (!openSoundFile(file)) return {};
+    if (!openSoundFile(file, MixerSoundDevice::kMaxMidiFileBytes)) return {};
     return file.read(file.size());
 }
 
 // A standard MIDI file opens with the header chunk "MThd"; nothing else is worth a render.
 bool looksLikeMidi(const QString& path) {
     QFile file(path);
-    return openSoundFile(file) && file.read(4) == "MThd";
+    return openSoundFile(file, MixerSoundDevice::kMaxMidiFileBytes) && file.read(4) == "MThd";
 }
 
 std::shared_ptr<Mix_Chunk> chunkFromWaveBytes(const QByteArray& bytes) {
-    if (!isRiffWave(bytes) || bytes.size() > INT_MAX) return {};
+    // SDL_mixer alone would also take Ogg, MP3, MIDI and more, and would trust the header.
+    if (bytes.size() > INT_MAX || !checkWavHeader(bytes)) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (!rw) return {};
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
@@ -139,7 +135,7 @@ void MixerSoundDevice::openSamples(const QString& alias, const std::vector<std::
 
 MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) const {
     QFile file(path);
-    if (!openSoundFile(file) || !isRiffWave(file.peek(12))) return {};
+    if (!openSoundFile(file, kMaxWaveFileBytes) || file.peek(4) != "RIFF") return {};
     return chunkFromWaveBytes(file.read(file.size()));
 }
 
@@ -186,7 +182,7 @@ std::shared_ptr<MidiRender> MixerSoundDevice::startRender(const SoundFileKey& ke
         }
         // Each renderer loads the soundfont once, here on a render thread.
         if (!renderer) renderer = std::make_unique<MidiRenderer>(soundFont);
-        render->run(*renderer, readSoundFile(path));
+        render->run(*renderer, readMidiFile(path));
         {
             std::lock_guard lock(renderersMutex_);
             idleRenderers_.push_back(std::move(renderer));

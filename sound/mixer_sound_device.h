@@ -38,6 +38,11 @@ public:
     static constexpr int kMixerChannels = 16;
     // Rendered MIDI audio kept for reopening; five minutes of sound take about 53 MB.
     static constexpr std::size_t kMidiCacheBytes = std::size_t{64} << 20;
+    // Sound files larger than these are refused unread, as silence. A wave file of 64 MiB holds
+    // over six minutes of 44.1 kHz 16-bit stereo, a MIDI file of 4 MiB hours of music; the
+    // longest jingle of the device is well under a minute.
+    static constexpr qint64 kMaxWaveFileBytes = qint64{64} << 20;
+    static constexpr qint64 kMaxMidiFileBytes = qint64{4} << 20;
     // Render threads at most; more renders wait their turn.
     static constexpr int kRenderThreads = 8;
 

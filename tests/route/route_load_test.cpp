@@ -152,6 +152,41 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
               QStringLiteral("運賃データのフォルダーが見つかりません。"));
 }
 
+// Only "nothing there" is a missing file. A path that cannot be looked at (a loop of symbolic
+// links, a file where the data folder should be) is a file that cannot be read, and the route
+// shown stays. Tests run as root, for whom a folder without permission is no obstacle.
+TEST_F(RouteLoad, APathThatCannotBeLookedAtIsUnreadableNotMissing) {
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("71.hy3")),
+                            folder.filePath(QStringLiteral("70.hy3"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("70.hy3")),
+                            folder.filePath(QStringLiteral("71.hy3"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere.hy3")),
+                            folder.filePath(QStringLiteral("72.hy3"))));
+    writeFile(QStringLiteral("plain"), QByteArray("not a folder"));
+    const QString unreadable = QStringLiteral("指定した系統のデータを読み込めません。");
+    const struct {
+        const char* route;
+        QString dataFolder;
+        QString message;
+    } cases[] = {
+        {"70", folder.path(), unreadable},
+        {"72", folder.path(), kMissing},  // a link to nothing: nothing there
+        {"12", folder.filePath(QStringLiteral("plain")), unreadable},
+    };
+    for (const auto& c : cases) {
+        options.setText(opt("Text2(0)"), folder.path());
+        ASSERT_EQ(load(QStringLiteral("12"), QStringLiteral("3")), RouteError::None);
+        log.clear();
+        options.setText(opt("Text2(0)"), c.dataFolder);
+        EXPECT_EQ(routeErrorText(load(QString::fromUtf8(c.route), QStringLiteral("1"))), c.message)
+            << c.route;
+        EXPECT_TRUE(log.empty()) << c.route;
+        EXPECT_EQ(session.state().heldCount, 5) << c.route;
+        EXPECT_EQ(shownName(), QStringLiteral("停留所3")) << c.route;
+    }
+}
+
 TEST_F(RouteLoad, AFareBeyondSixteenBitsAtNightEndsTheLoadAfterTheCellsWrittenSoFar) {
     std::vector<StopRecord> stops = sampleRoute(3);
     stops[0].values[4] = 16384;  // fare under ticket number 5

@@ -190,6 +190,39 @@ TEST_F(MixerSoundDeviceTest, UnplayableFilesOpenNothingAndPlaySilently) {
     }
 }
 
+// The header is checked before the mixer sees it: a rate of 1 Hz makes SDL_mixer's resampler
+// ask for a buffer tens of thousands of times the file (the sanitizer build aborts in it), and a
+// file over the size limits is refused unread, even with a playable header in front.
+TEST_F(MixerSoundDeviceTest, WavesTheMixerMustNotTrustAndOversizedFilesAreSilent) {
+    QByteArray oneHertz = sampleSounds::toneWave(300, 880.0);
+    oneHertz.resize(44 + 200000);
+    oneHertz.replace(24, 4, QByteArray("\x01\x00\x00\x00", 4));
+    oneHertz.replace(4, 4, QByteArray("\x24\x0d\x03\x00", 4));   // 36 + 200000
+    oneHertz.replace(40, 4, QByteArray("\x40\x0d\x03\x00", 4));  // 200000
+    const QString slow = files.write(QStringLiteral("one_hertz.wav"), oneHertz);
+    const QString bigWave =
+        files.write(QStringLiteral("big.wav"), sampleSounds::toneWave(300, 880.0));
+    ASSERT_TRUE(QFile(bigWave).resize(MixerSoundDevice::kMaxWaveFileBytes + 1));
+    const QString bigTune = files.write(QStringLiteral("big.mid"), sampleSounds::tuneMidi());
+    ASSERT_TRUE(QFile(bigTune).resize(MixerSoundDevice::kMaxMidiFileBytes + 1));
+    const std::pair<QString, SoundKind> cases[] = {
+        {slow, SoundKind::Wave}, {bigWave, SoundKind::Wave}, {bigTune, SoundKind::Sequencer}};
+    MixerSoundDevice device(defaultSoundFontPath());
+    for (const auto& [path, kind] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        device.open(A, path, kind);
+        device.play(A, true);
+        EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+    }
+    // A wave at the size limit still plays.
+    const QString atLimit =
+        files.write(QStringLiteral("limit.wav"), sampleSounds::toneWave(300, 880.0));
+    ASSERT_TRUE(QFile(atLimit).resize(MixerSoundDevice::kMaxWaveFileBytes));
+    device.open(B, atLimit, SoundKind::Wave);
+    device.play(B, false);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+}
+
 TEST_F(MixerSoundDeviceTest, WithoutSoundFontMidiIsSilentAndWavesStillPlay) {
     MixerSoundDevice device{QString()};
     device.open(A, files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi()),
