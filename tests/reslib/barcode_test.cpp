@@ -42,7 +42,9 @@ std::string decodeCodabar(const std::string& e) {
     for (std::size_t i = 0; i + 7 <= e.size(); i += 8) {
         auto it = kCodabar.find(e.substr(i, 7));
         text += it == kCodabar.end() ? '?' : it->second;
-        if (i + 7 < e.size()) EXPECT_EQ(e[i + 7], '0') << "gap after character " << i / 8;
+        if (i + 7 < e.size()) {
+            EXPECT_EQ(e[i + 7], '0') << "gap after character " << i / 8;
+        }
     }
     return text;
 }
