@@ -48,6 +48,7 @@ FareUnitApp::FareUnitApp(AppServices services) : services_(std::move(services)) 
 FareUnitApp::~FareUnitApp() {
     settingsFile_.reset();
     settingsForms_.reset();
+    if (frmOption_) frmOption_->setPreviewConsole(nullptr);
     frmCtl_.reset();
     frmOption_.reset();
     form1_.reset();
@@ -79,6 +80,8 @@ void FareUnitApp::Form1_Load() {
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
     frmCtl_->services.showOptions = [this] { options().exec(); };
     frmCtl_->Load();
+    // The plug-in page fills the console's company list and sizes its preview.
+    options().setPreviewConsole(frmCtl_.get());
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });

@@ -27,8 +27,8 @@ void AppSettingsForms::refreshBacklight() {
     console.Option4_Click(console.selectedMode());
 }
 
-// Ticket plug-ins come later; nothing is loaded yet.
-void AppSettingsForms::SetPlgin(const QString&) {}
+// The stored plug-in, loaded as the options dialog loads it; a refused one shows no message.
+void AppSettingsForms::SetPlgin(const QString& path) { app_.options().SetPlgin(path); }
 
 void AppSettingsForms::SetProp() { app_.SetProp(); }
 

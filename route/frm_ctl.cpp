@@ -1,12 +1,14 @@
 #include "route/frm_ctl.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 
@@ -127,6 +129,7 @@ void frmCtl::connectHandlers() {
         connect(HScroll1_[i], &QSlider::valueChanged, this, [this, i] { HScroll1_Change(i); });
     }
     connect(Check4_, &QPushButton::toggled, this, &frmCtl::Check4_Click);
+    connect(picSeirikenPrev_, &PreviewBox::MouseDown, this, &frmCtl::picSeirikenPrev_MouseDown);
     // The handlers that wait, or that act on the route, run one at a time.
     connectGated(Command1_[0], kLoadFromLists, [this] { Command1_Click(0); });
     connectGated(Command1_[1], kLoadFromKeypad, [this] { Command1_Click(1); });
@@ -217,6 +220,18 @@ void frmCtl::Check4_Click() {
     Check4_->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                              : QStringLiteral("整理券プレビューを開きます"));
 }
+
+void frmCtl::picSeirikenPrev_MouseDown(Qt::MouseButton button, QPoint pos) {
+    if (button == Qt::RightButton) MnuHide_->popup(picSeirikenPrev_->mapToGlobal(pos));
+}
+
+void frmCtl::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setPixmap(picSeirikenPrev_->picture());
+}
+
+void frmCtl::setPreviewSize(QSize pixels) { picSeirikenPrev_->resize(pixels); }
 
 void frmCtl::Command4_Click() {
     panel_.setEnabled(false);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "options/option_table.h"
+#include "preview/preview_console.h"
 #include "route/console_services.h"
 #include "route/handler_gate.h"
 #include "route/route_error.h"
@@ -23,6 +24,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSlider;
 struct ControlPanelRecord;
@@ -31,7 +33,7 @@ struct ControlPanelRecord;
 // reads what is entered, drives the route session, shows the messages and runs the waits. Its
 // handlers run one at a time: a click that arrives while one waits runs after it. Its backlight
 // switch is the panel's backlight for the options.
-class frmCtl : public QWidget, public Backlight {
+class frmCtl : public QWidget, public Backlight, public PreviewConsole {
     Q_OBJECT
 public:
     frmCtl(Panel& panel, OptionsStore& options, QWidget* parent = nullptr);
@@ -76,6 +78,10 @@ public:
     void Check1_Click();
     void HScroll1_Change(int index);
     void Check4_Click();
+    // The right button over the preview pops up MnuHide there; other buttons do nothing.
+    void picSeirikenPrev_MouseDown(Qt::MouseButton button, QPoint pos);
+    // Puts the ticket picture on the clipboard, in place of what it held.
+    void MnuHideCopy_Click();
     void Command4_Click();
     void Command8_Click();
     // The backlight switch: mode 0 OFF, 1 ON1, 2 ON2. Puts the mode's panel picture on the panel
@@ -120,6 +126,10 @@ public:
     QLabel* Label4() const { return Label4_; }
     PreviewBox* picSeirikenPrev() const { return picSeirikenPrev_; }
     QComboBox* Combo1() const { return Combo1_; }
+    QMenu* MnuHide() const { return MnuHide_; }
+    // The options dialog's plug-in fills the company list and sizes the preview box.
+    QComboBox* companyList() override { return Combo1_; }
+    void setPreviewSize(QSize pixels) override;
     QGroupBox* Frame2() const { return Frame2_; }
     // Graphical option buttons: push buttons of which one stays down.
     QPushButton* Option4(int index) const { return Option4_[index]; }
@@ -180,6 +190,7 @@ private:
     QLabel* Label4_ = nullptr;
     PreviewBox* picSeirikenPrev_ = nullptr;
     QComboBox* Combo1_ = nullptr;
+    QMenu* MnuHide_ = nullptr;
     QGroupBox* Frame2_ = nullptr;
     std::array<QPushButton*, 3> Option4_{};
 };

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 
@@ -336,4 +337,10 @@ void frmCtl::buildPreviewArea() {
     Combo1_->setGeometry(kPreviewX, 122, 220, 22);
     Combo1_->setFont(consoleFont(9));
     Combo1_->setAccessibleName(QStringLiteral("社名"));
+    // The hidden menu of the preview, popped up by its right button.
+    MnuHide_ = new QMenu(this);
+    MnuHide_->setObjectName(QStringLiteral("MnuHide"));
+    QAction* copy = MnuHide_->addAction(QStringLiteral("コピー(&C)"));
+    copy->setObjectName(QStringLiteral("MnuHideCopy"));
+    connect(copy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
 }

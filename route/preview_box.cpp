@@ -1,5 +1,6 @@
 #include "route/preview_box.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {
@@ -24,4 +25,8 @@ void PreviewBox::resizeEvent(QResizeEvent*) {
     grown.fill(Qt::white);
     QPainter(&grown).drawPixmap(0, 0, picture_);
     picture_ = grown;
+}
+
+void PreviewBox::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->button(), event->position().toPoint());
 }

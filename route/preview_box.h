@@ -17,7 +17,12 @@ public:
     void clear() override;
     void redraw() override { repaint(); }
 
+signals:
+    // A mouse button went down over the box, at that place in it.
+    void MouseDown(Qt::MouseButton button, QPoint pos);
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,5 +1,8 @@
 #include "settings/frm_option.h"
 
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <algorithm>
@@ -10,6 +13,9 @@
 #include "panel/numbering_styles.h"
 #include "platform/clock.h"
 #include "platform/file_browser.h"
+#include "platform/message_boxes.h"
+#include "preview/preview_console.h"
+#include "preview/set_plgin.h"
 #include "reslib/resource_library.h"
 #include "settings/bound_controls.h"
 #include "settings/option_pickers.h"
@@ -38,6 +44,8 @@ frmOption::frmOption(OptionsStore& store, QWidget* parent)
         controls_[id.index()] = bound;
         return bound->widget();
     });
+    List1_ = findChild<QListWidget*>(QStringLiteral("List1"));
+    txtPlginComment_ = findChild<QPlainTextEdit*>(QStringLiteral("txtPlginComment"));
     connectActions();
 
     // The frames and lists that depend on a switch follow it, whoever sets it.
@@ -75,7 +83,43 @@ void frmOption::connectActions() {
                     [this, id] { pickFileInto(id); });
         }
     }
+    connect(button(opt("txtSeiriPlgDir").row().picker.button), &QPushButton::clicked, this,
+            &frmOption::Command1_Click);
+    connect(button("Command11"), &QPushButton::clicked, this, &frmOption::Command11_Click);
+    connect(button("Command7"), &QPushButton::clicked, this, &frmOption::Command7_Click);
     connect(parts_.ok, &QPushButton::clicked, this, &frmOption::Command4_Click);
+}
+
+std::int32_t frmOption::SetPlgin(const QString& path) {
+    return ::SetPlgin(path, *List1_, *txtPlginComment_, previewConsole_);
+}
+
+void frmOption::Command1_Click() {
+    const OptionId path = opt("txtSeiriPlgDir");
+    const QString chosen = pickFile(this, path.row().picker);
+    if (chosen.isEmpty()) return;
+    if (previewConsole_) previewConsole_->companyList()->clear();
+    if (SetPlgin(chosen) != 0) {
+        store_.setText(path, chosen);
+        return;
+    }
+    messageBox(this, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
+               MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("プラグインロードエラー"));
+}
+
+void frmOption::Command11_Click() {
+    store_.setText(opt("txtSeiriPlgDir"), QString());
+    List1_->clear();
+    txtPlginComment_->clear();
+}
+
+void frmOption::Command7_Click() {
+    VelkP4Res::DateRecord date{};
+    if (resourceLibrary().Call_dlg111(this, date) == 0) return;
+    store_.setText(opt("Label10"), QStringLiteral("%1/%2/%3")
+                                       .arg(date.year)
+                                       .arg(date.month, 2, 10, QLatin1Char('0'))
+                                       .arg(date.day, 2, 10, QLatin1Char('0')));
 }
 
 void frmOption::Option1_Click(int index) { parts_.pages->setCurrentIndex(index); }

@@ -11,6 +11,9 @@
 class BoundControl;
 class Kv_Degit;
 class OptionsStore;
+class PreviewConsole;
+class QListWidget;
+class QPlainTextEdit;
 
 // The options dialog. It exists once for the whole run, hidden while not shown. Its controls are
 // made from the option table and bound to the options store both ways, so what the user changes
@@ -41,6 +44,19 @@ public:
     // Takes a table as stored; one of another length is cut or filled with zero bytes to 68.
     void setCustomColourTable(const QByteArray& table);
 
+    // Loads the ticket plug-in of the path (2), or refuses it (0) and changes nothing.
+    std::int32_t SetPlgin(const QString& path);
+    // The control panel whose company list and preview box a loaded plug-in fills; set by the
+    // application once the console exists.
+    void setPreviewConsole(PreviewConsole* console) { previewConsole_ = console; }
+    QListWidget* List1() const { return List1_; }
+    QPlainTextEdit* txtPlginComment() const { return txtPlginComment_; }
+
+    // The preview page: choose a plug-in, remove it, choose the fixed date.
+    void Command1_Click();
+    void Command11_Click();
+    void Command7_Click();
+
     OptionsStore& store() { return store_; }
     // The widget bound to an option.
     QWidget* control(OptionId id) const;
@@ -65,4 +81,7 @@ private:
     std::array<BoundControl*, kOptionCount> controls_{};
     OptionDialogParts parts_;
     QByteArray customColours_;
+    QListWidget* List1_ = nullptr;
+    QPlainTextEdit* txtPlginComment_ = nullptr;
+    PreviewConsole* previewConsole_ = nullptr;
 };

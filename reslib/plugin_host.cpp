@@ -1,0 +1,62 @@
+// The ticket plug-in host: every call reads the plug-in file again from its path, as the system
+// keeps no handle to a plug-in. A plug-in is data only; nothing in it is ever run.
+
+#include <QComboBox>
+#include <QFile>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "platform/cp932.h"
+#include "reslib/ticket_drawing.h"
+#include "reslib/ticket_plugin.h"
+#include "reslib/velkp4res.h"
+
+namespace VelkP4Res {
+
+namespace {
+
+std::optional<TicketPlugin> readPlugin(const QByteArray& path) {
+    if (path.isEmpty()) return std::nullopt;
+    QFile file(cp932::decode(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // One byte more than allowed tells a file that is too large.
+    return parseTicketPlugin(file.read(kMaxPluginFileBytes + 1));
+}
+
+}  // namespace
+
+std::int32_t Velk4_GetPlgInfo(const QByteArray& pluginPath, PluginInfo& info) {
+    const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
+    if (!plugin) return 0;
+    info = pluginInfo(*plugin);
+    return 1;
+}
+
+std::int32_t Velk4_SetPlgComment(const QByteArray& pluginPath, QPlainTextEdit* notes) {
+    const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
+    if (!plugin || !notes) return 0;
+    notes->setPlainText(plugin->notes);
+    return 1;
+}
+
+std::int32_t Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list) {
+    const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
+    if (!plugin || !list) return 0;
+    list->addItems(plugin->companies);
+    return 1;
+}
+
+std::int32_t Velk4_DrawSeiriken(const QByteArray& pluginPath, QPainter* dc,
+                                const QByteArray& stopName, const QByteArray& dateText,
+                                const QByteArray& timeText, std::int32_t routeNumber,
+                                std::int16_t ticketNumber, std::int16_t stopIndex,
+                                std::int16_t companyIndex) {
+    const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
+    if (!plugin || !dc) return 0;
+    drawTicket(*dc, *plugin,
+               {cp932::decode(stopName), cp932::decode(dateText), cp932::decode(timeText),
+                routeNumber, ticketNumber, stopIndex, companyIndex});
+    return 1;
+}
+
+}  // namespace VelkP4Res

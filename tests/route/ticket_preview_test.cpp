@@ -1,0 +1,118 @@
+// The ticket preview of the console drawn by the real resource library from the example plug-in:
+// what the refresh shows, the date it prints, opening the preview and copying the ticket.
+#include <gtest/gtest.h>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/cp932.h"
+#include "reslib/resource_library.h"
+#include "route/preview_box.h"
+#include "tests/route/route_fixture.h"
+
+namespace {
+
+// The real library, remembering the date texts of the drawings.
+class WatchedLibrary : public ResourceLibrary {
+public:
+    ScopedReplacement<ResourceLibrarySeam> installed_{this};
+    WatchedLibrary() {}
+    std::int32_t Velk4_DrawSeiriken(const QByteArray& plugin, QPainter* dc, const QByteArray& stop,
+                                    const QByteArray& date, const QByteArray& time,
+                                    std::int32_t route, std::int16_t ticket, std::int16_t index,
+                                    std::int16_t company) override {
+        dates.push_back(QString::fromLatin1(date));
+        return ResourceLibrary::Velk4_DrawSeiriken(plugin, dc, stop, date, time, route, ticket,
+                                                   index, company);
+    }
+    QStringList dates;
+};
+
+class TicketPreview : public ConsoleTest {
+protected:
+    TicketPreview() {
+        options.setValue(opt("chkUseSeiriPrev"), 1);
+        options.setText(opt("txtSeiriPlgDir"),
+                        QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP"));
+        writeRoute(QStringLiteral("12"), sampleRoute(5));
+    }
+    QImage picture() { return console.picSeirikenPrev()->picture().toImage(); }
+    static int inked(const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    }
+    WatchedLibrary library;
+};
+
+TEST_F(TicketPreview, EveryRefreshDrawsTheTicketAndAPreviewSwitchedOffIsWhite) {
+    load(QStringLiteral("12"), QStringLiteral("2"));
+    const QImage first = picture();
+    EXPECT_GT(inked(first), 500);  // text, border and two barcodes
+    // The barcodes stand at the bottom, in the plug-in's ink.
+    EXPECT_EQ(first.pixelColor(6, 80), QColor(0x1a, 0x1a, 0x60));
+
+    console.Command2_Click(1);  // the next stop has another ticket number
+    EXPECT_NE(picture(), first);
+
+    options.setValue(opt("chkUseSeiriPrev"), 0);
+    console.Command2_Click(0);
+    EXPECT_EQ(inked(picture()), 0);
+    EXPECT_EQ(picture().pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST_F(TicketPreview, TheDateOfTheRouteLoadStaysWhenTheDayChanges) {
+    options.setValue(opt("Option4(1)"), -1);
+    load(QStringLiteral("12"), QStringLiteral("2"));
+    clock.time = clock.time.addDays(1);
+    console.Command2_Click(1);
+    options.setValue(opt("Option4(0)"), -1);
+    console.Command2_Click(1);
+    EXPECT_EQ(library.dates,
+              (QStringList{QStringLiteral("03-05-2026"), QStringLiteral("03-05-2026"),
+                           QStringLiteral("03-06-2026")}));
+}
+
+TEST_F(TicketPreview, Check4OpensThePreviewBeyondTheNarrowWindow) {
+    EXPECT_EQ(console.width(), 353);  // the design's 5295 twips
+    EXPECT_GE(console.picSeirikenPrev()->x(), console.width());
+    console.Check4()->click();
+    EXPECT_EQ(console.width(), 600);  // 9000 twips
+    EXPECT_EQ(console.Check4()->text(), QStringLiteral("<<"));
+    EXPECT_EQ(console.Check4()->toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    EXPECT_LE(console.picSeirikenPrev()->geometry().right(), console.width());
+    console.Check4()->click();
+    EXPECT_EQ(console.width(), 359);  // 5385 twips
+    EXPECT_EQ(console.Check4()->text(), QStringLiteral(">>"));
+    EXPECT_EQ(console.Check4()->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+}
+
+TEST_F(TicketPreview, TheRightButtonOffersTheCopyWhichPutsTheTicketOnTheClipboard) {
+    console.Check4()->click();
+    console.show();
+    load(QStringLiteral("12"), QStringLiteral("2"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("前の内容"));
+
+    QTest::mouseClick(console.picSeirikenPrev(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(console.MnuHide()->isVisible());
+    QTest::mouseClick(console.picSeirikenPrev(), Qt::RightButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(console.MnuHide()->isVisible());
+    ASSERT_EQ(console.MnuHide()->actions().size(), 1);
+    QAction* copy = console.MnuHide()->actions()[0];
+    EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)"));
+    copy->trigger();
+    console.MnuHide()->hide();
+
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(inked(copied), 500);
+}
+
+}  // namespace
