@@ -42,7 +42,11 @@ std::int32_t Velk4_SetPlgComment(const QByteArray& pluginPath, QPlainTextEdit* n
 std::int32_t Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list) {
     const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
     if (!plugin || !list) return 0;
+    // Appending chooses nothing: a list without a choice stays without one (-1 on the ticket)
+    // until the driver picks a company.
+    const int chosen = list->currentIndex();
     list->addItems(plugin->companies);
+    list->setCurrentIndex(chosen);
     return 1;
 }
 

@@ -114,6 +114,7 @@ TEST_F(PluginPage, APluginWithBarcodesListsTenLinesAndItsCompanies) {
     EXPECT_EQ(companies(),
               (QStringList{QStringLiteral("トワリム交通"), QStringLiteral("トワリム観光バス"),
                            QStringLiteral("市営バス")}));
+    EXPECT_EQ(console.Combo1.currentIndex(), -1);  // no company chosen yet
     EXPECT_EQ(console.previewSize, QSize(220, 93));
 
     // A second plug-in with other names replaces them, and its size goes to the preview.
