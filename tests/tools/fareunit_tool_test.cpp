@@ -1,0 +1,148 @@
+// Runs fareunit-tool as a user does and reads what it prints, its exit status and the files it
+// writes.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "route/route_file.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QByteArray out, err;
+};
+
+class FareunitTool : public ::testing::Test {
+protected:
+    ToolRun run(const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(FAREUNIT_TOOL), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+    QString put(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+StopRecord stop(const QString& name, std::int16_t ticket, std::int16_t fare) {
+    StopRecord r;
+    r.StopName = name;
+    r.TicketNumber = ticket;
+    r.values[0] = fare;
+    return r;
+}
+
+TEST_F(FareunitTool, BuildWritesTheRouteFileAndDumpGivesTheCsvBack) {
+    const QString csv =
+        put(QStringLiteral("12.csv"),
+            "停留所名,整理券番号\n駅前,1\n\"中央,通り\",2,170\n車庫前（終点）,0,200,170\n");
+    const QString hy3 = dir.filePath(QStringLiteral("12.hy3"));
+    const ToolRun build = run({"route", "build", csv, "-o", hy3});
+    EXPECT_EQ(build.status, 0) << build.err.toStdString();
+    EXPECT_TRUE(build.out.isEmpty());
+    const std::vector<StopRecord> stops = {
+        stop(QStringLiteral("駅前"), 1, 0), stop(QStringLiteral("中央,通り"), 2, 170), [] {
+            StopRecord r = stop(QStringLiteral("車庫前（終点）"), 0, 200);
+            r.values[1] = 170;
+            return r;
+        }()};
+    EXPECT_EQ(bytesOf(hy3), encodeRouteFile(stops));
+
+    const ToolRun dump = run({"route", "dump", hy3});
+    EXPECT_EQ(dump.status, 0);
+    const QString again = put(QStringLiteral("again.csv"), dump.out);
+    const QString hy3b = dir.filePath(QStringLiteral("again.hy3"));
+    EXPECT_EQ(run({"route", "build", again, "-o", hy3b}).status, 0);
+    EXPECT_EQ(bytesOf(hy3b), bytesOf(hy3));
+    EXPECT_TRUE(dump.out.contains("\n\"中央,通り\",2,170,0,"));
+}
+
+TEST_F(FareunitTool, ARefusedCsvNamesFileLineAndFieldAndWritesNothing) {
+    const QString csv = put(QStringLiteral("bad.csv"), "駅前,1\n市役所前,2,70000\n");
+    const QString hy3 = dir.filePath(QStringLiteral("bad.hy3"));
+    const ToolRun r = run({"route", "build", csv, "-o", hy3});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(
+        QString::fromUtf8(r.err),
+        csv + QStringLiteral(": 2 行 3 列目: データ列1 70000 は16ビットの範囲（-32768〜32767）を"
+                             "超えています。\n"));
+    EXPECT_FALSE(QFile::exists(hy3));
+}
+
+TEST_F(FareunitTool, CheckListsTheProblemsAndItsStatusSaysWhetherTheFileLoads) {
+    const QByteArray good = encodeRouteFile(
+        std::vector{stop(QStringLiteral("駅前"), 1, 0), stop(QStringLiteral("終点"), 0, 170)});
+    const ToolRun ok = run({"route", "check", put(QStringLiteral("ok.hy3"), good + "xy")});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(QString::fromUtf8(ok.out),
+              QStringLiteral(
+                  "警告: レコード 3（オフセット %1）: 2 件目のレコードの後に 2 バイトあります。"
+                  "シミュレーターは読み飛ばします。\n"
+                  "シミュレーターはこのファイルを読み込めます。\n")
+                  .arg(good.size()));
+
+    const ToolRun bad = run({"route", "check", put(QStringLiteral("bad.hy3"), good.first(400))});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.out.startsWith("エラー: レコード 2（オフセット 400）: データ列"));
+    EXPECT_TRUE(bad.out.endsWith("シミュレーターはこのファイルを読み込めません。\n"));
+}
+
+TEST_F(FareunitTool, ExitStatusTellsAProblemInTheFileFromAWrongCommand) {
+    const QString route = put(QStringLiteral("0.hy3"), QByteArray(2, '\0'));
+    const QString settings = put(QStringLiteral("s.in4"), encodeSettings({}));
+    const QString missing = dir.filePath(QStringLiteral("missing.hy3"));
+    struct Case {
+        QStringList args;
+        int status;
+    } cases[] = {
+        {{"--help"}, 0},
+        {{"settings", "dump", settings}, 0},
+        {{"settings", "dump", route}, 1},
+        {{"route", "dump", route}, 1},
+        {{"route", "check", route}, 1},
+        {{"route", "dump", missing}, 2},
+        {{"route", "build", route}, 2},  // no -o
+        {{"route", "dump", route, "-o", "x"}, 2},
+        {{"route", "print", route}, 2},
+        {{"route"}, 2},
+        {{"--no-such-option"}, 2},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(u' ').toStdString();
+        // Whatever goes wrong is said on stderr, but check lists its findings on stdout.
+        const bool check = c.args.size() > 1 && c.args[1] == QStringLiteral("check");
+        EXPECT_EQ(r.err.isEmpty(), c.status == 0 || check) << c.args.join(u' ').toStdString();
+    }
+}
+
+TEST_F(FareunitTool, SettingsDumpPrintsTheOptionsByControlName) {
+    SettingsRecords records;
+    records.options.texts[opt("Text2(0)").index()] = QStringLiteral("/data");
+    records.options.values[opt("Check3(0)").index()] = 1;
+    const ToolRun r =
+        run({"settings", "dump", put(QStringLiteral("fareunit.in4"), encodeSettings(records))});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("[1 FolderRecord]\nText2(0) = \"/data\"\nText2(1) = \"\"\n"));
+    EXPECT_TRUE(r.out.contains("\nCheck3(0) = 1\n"));
+}
+
+}  // namespace

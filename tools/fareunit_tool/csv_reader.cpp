@@ -1,0 +1,125 @@
+#include "tools/fareunit_tool/csv_reader.h"
+
+namespace {
+
+// Walks the text one character at a time and keeps the line and column of the next one.
+class Cursor {
+public:
+    explicit Cursor(QStringView text) : text_(text) {}
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    QChar peek() const { return text_[pos_]; }
+    int line() const { return line_; }
+    int column() const { return column_; }
+
+    // True for LF, CR LF or a lone CR, which it consumes.
+    bool takeLineBreak() {
+        if (atEnd()) return false;
+        if (peek() == u'\n') {
+            advance();
+            return true;
+        }
+        if (peek() == u'\r') {
+            advance();
+            if (!atEnd() && peek() == u'\n') advance();
+            return true;
+        }
+        return false;
+    }
+
+    QChar take() {
+        const QChar c = peek();
+        advance();
+        return c;
+    }
+
+private:
+    void advance() {
+        const QChar c = text_[pos_++];
+        if (c == u'\n' || (c == u'\r' && (atEnd() || text_[pos_] != u'\n'))) {
+            ++line_;
+            column_ = 1;
+        } else if (!c.isLowSurrogate() && c != u'\r') {
+            // A character outside the basic plane counts once.
+            ++column_;
+        }
+    }
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    int column_ = 1;
+};
+
+bool atFieldEnd(const Cursor& in) {
+    return in.atEnd() || in.peek() == u',' || in.peek() == u'\n' || in.peek() == u'\r';
+}
+
+// A field opened by a quote, the cursor on that quote.
+std::optional<CsvError> readQuoted(Cursor& in, QString& out) {
+    const int line = in.line(), column = in.column();
+    in.take();
+    for (;;) {
+        if (in.atEnd())
+            return CsvError{line, column,
+                            QStringLiteral("引用符が閉じられないままファイルが終わっています。")};
+        const QChar c = in.take();
+        if (c != u'"') {
+            out += c;
+            continue;
+        }
+        if (!in.atEnd() && in.peek() == u'"') {
+            out += in.take();
+            continue;
+        }
+        if (atFieldEnd(in)) return std::nullopt;
+        return CsvError{in.line(), in.column(),
+                        QStringLiteral("閉じた引用符の後にカンマか改行ではない文字があります。")};
+    }
+}
+
+std::optional<CsvError> readPlain(Cursor& in, QString& out) {
+    while (!atFieldEnd(in)) {
+        if (in.peek() == u'"')
+            return CsvError{
+                in.line(), in.column(),
+                QStringLiteral("引用符で囲まれていない値の中に引用符があります"
+                               "（値全体を \" で囲み、\" は \"\" と書いてください）。")};
+        out += in.take();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CsvTable readCsv(QStringView text) {
+    CsvTable table;
+    Cursor in(text);
+    while (!in.atEnd()) {
+        CsvRow row{in.line(), {}};
+        bool quotedOnce = false;
+        for (;;) {
+            CsvField field{QString(), in.column()};
+            const bool quoted = !in.atEnd() && in.peek() == u'"';
+            quotedOnce = quotedOnce || quoted;
+            table.error = quoted ? readQuoted(in, field.text) : readPlain(in, field.text);
+            if (table.error) return table;
+            row.fields.push_back(std::move(field));
+            if (in.atEnd() || in.takeLineBreak()) break;
+            in.take();  // the comma
+        }
+        const bool blankLine =
+            row.fields.size() == 1 && !quotedOnce && row.fields[0].text.isEmpty();
+        if (!blankLine) table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+QString csvField(const QString& text) {
+    const bool plain = !text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+                       !text.contains(u'\r') && text.trimmed() == text;
+    if (plain) return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
