@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -44,8 +45,9 @@ public:
         if (v.isUndefined() && byDefault) return *byDefault;
         if (!v.isDouble()) return fail<int>();
         const double d = v.toDouble();
-        if (d != static_cast<double>(static_cast<long long>(d)) || d < low || d > high)
-            return fail<int>();
+        // The range first: a number far beyond it (or not a number at all) has no integer to
+        // compare with.
+        if (!(d >= low && d <= high) || std::trunc(d) != d) return fail<int>();
         return static_cast<int>(d);
     }
     QString text(const QJsonObject& o, const char* key, qsizetype maxLength,
