@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/cp932.h"
 
@@ -109,19 +110,37 @@ TEST(TapeFile, WrittenEntriesReadBackTheSame) {
 
 namespace {
 
-// The sample route's announcements, as make_sample_route wrote them: a greeting, one entry for
-// every stop after the first, each stepping the fares, and a farewell.
-TEST(TapeFile, TheBundledSampleReads) {
+// The sample routes' announcements: a greeting, one entry for every stop after the first, each
+// stepping the fares, and for routes 12 and 35 a farewell; the sound flags pick 1 to 3.
+TEST(TapeFile, TheBundledSamplesRead) {
+    struct Sample {
+        const char* file;
+        std::size_t entries;
+        int steps;  // the stops less one
+        int loudestFlag;
+    };
+    for (const Sample& sample : {Sample{"12tp.csv", 21, 19, 2}, Sample{"35tp.csv", 10, 8, 2},
+                                 Sample{"50tp.csv", 10, 9, 3}}) {
+        SCOPED_TRACE(sample.file);
+        QFile file(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/routes/") +
+                   QLatin1String(sample.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const TapeFileContents read = readTapeFile(file.readAll());
+        ASSERT_EQ(read.error, TapeFileError::None);
+        ASSERT_EQ(read.entries.size(), sample.entries);
+        int steps = 0;
+        int loudest = 0;
+        for (const TapeEntry& e : read.entries) {
+            steps += e.StepFlag == 1;
+            loudest = std::max(loudest, static_cast<int>(e.SoundFlag));
+        }
+        EXPECT_EQ(steps, sample.steps);
+        EXPECT_EQ(loudest, sample.loudestFlag);
+    }
     QFile file(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/routes/12tp.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const TapeFileContents read = readTapeFile(file.readAll());
-    ASSERT_EQ(read.error, TapeFileError::None);
-    ASSERT_EQ(read.entries.size(), 11u);
-    EXPECT_EQ(read.entries[1].Text,
+    EXPECT_EQ(readTapeFile(file.readAll()).entries[1].Text,
               QStringLiteral("次は、市役所前です。お降りの方はボタンでお知らせください。"));
-    int steps = 0;
-    for (const TapeEntry& e : read.entries) steps += e.StepFlag == 1;
-    EXPECT_EQ(steps, 9);  // from the first stop to the tenth
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/cp932.h"
 #include "route/route_file.h"
 #include "settings/settings_file.h"
 
@@ -143,6 +145,59 @@ TEST_F(FareunitTool, SettingsDumpPrintsTheOptionsByControlName) {
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.startsWith("[1 FolderRecord]\nText2(0) = \"/data\"\nText2(1) = \"\"\n"));
     EXPECT_TRUE(r.out.contains("\nCheck3(0) = 1\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// The settings file of the sample world: every path absolute under the folder given, the options
+// a first start has otherwise, and a file that is already there is never written over.
+TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
+    const QString examples = dir.filePath(QStringLiteral("サンプル"));
+    ASSERT_TRUE(QDir().mkpath(examples));
+    const QString in4 = dir.filePath(QStringLiteral("fareunit.in4"));
+    const ToolRun init = run({"settings", "init", "--examples", examples, "-o", in4});
+    ASSERT_EQ(init.status, 0) << init.err.toStdString();
+
+    const QByteArray bytes = bytesOf(in4);
+    const DecodedSettings read = decodeSettings(bytes, SettingsRecords{});
+    ASSERT_TRUE(read.complete);
+    EXPECT_EQ(read.bytesRead, bytes.size());
+    const OptionRecords& o = read.records.options;
+    const QString routes = examples + QStringLiteral("/routes");
+    const QString chime = examples + QStringLiteral("/sounds/chime.wav");
+    EXPECT_EQ(o.text(opt("Text2(0)")), routes);
+    EXPECT_EQ(o.text(opt("Text2(1)")), routes);
+    EXPECT_EQ(o.text(opt("txtSelectSound(1)")), chime);
+    EXPECT_EQ(o.text(opt("txtSelectSound(7)")), chime);
+    EXPECT_TRUE(o.text(opt("txtSelectSound(0)")).isEmpty());
+    EXPECT_EQ(o.value(opt("chkUseSeiriPrev")), 1);
+    EXPECT_EQ(o.text(opt("txtSeiriPlgDir")), examples + QStringLiteral("/plugins/full.4SP"));
+    EXPECT_EQ(o.value(opt("Combo6")), 1);
+    EXPECT_EQ(o.value(opt("Combo3")), 0);
+    EXPECT_EQ(o.value(opt("Combo5")), 0);
+    // Untouched options keep what a first start shows: the lit digit colour, the step sound
+    // played always, the information digit off.
+    EXPECT_EQ(o.value(opt("Command8(2)")), 0x0072D2F8);
+    EXPECT_EQ(o.value(opt("Option2(0)")), -1);
+    EXPECT_EQ(o.value(opt("Check3(3)")), 0);
+    EXPECT_EQ(read.records.controlPanel.scrollSpeed, 150);
+    EXPECT_EQ(read.records.controlPanel.scrollWait, 1500);
+
+    // The folder texts come first in the file, so the file opens with the routes folder.
+    const QByteArray routesBytes = cp932::encode(routes);
+    EXPECT_EQ(bytes.mid(2, routesBytes.size()), routesBytes);
+
+    put(QStringLiteral("fareunit.in4"), "mine");
+    const ToolRun again = run({"settings", "init", "--examples", examples, "-o", in4});
+    EXPECT_EQ(again.status, 2);
+    EXPECT_EQ(bytesOf(in4), "mine");
+
+    const ToolRun noFolder =
+        run({"settings", "init", "--examples", dir.filePath("missing"), "-o", dir.filePath("b")});
+    EXPECT_EQ(noFolder.status, 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("b")));
 }
 
 }  // namespace

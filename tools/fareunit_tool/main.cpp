@@ -3,12 +3,14 @@
 //   fareunit-tool route dump 12.hy3
 //   fareunit-tool route check 12.hy3
 //   fareunit-tool settings dump fareunit.in4
+//   fareunit-tool settings init --examples examples -o fareunit.in4
 // Exit status: 0 done; 1 the file has a problem (named on stderr, or listed by check); 2 the
 // command line was wrong or a file could not be read or written.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "tools/fareunit_tool/route_check.h"
 #include "tools/fareunit_tool/route_csv.h"
 #include "tools/fareunit_tool/settings_dump.h"
+#include "tools/fareunit_tool/settings_init.h"
 
 namespace {
 
@@ -38,6 +41,15 @@ std::optional<QByteArray> readAll(const QString& path) {
         return std::nullopt;
     }
     return in.readAll();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        fail(path, QStringLiteral("書き込めません（%1）。").arg(out.errorString()));
+        return false;
+    }
+    return true;
 }
 
 int routeBuild(const QString& csvPath, const QString& output) {
@@ -63,13 +75,7 @@ int routeBuild(const QString& csvPath, const QString& output) {
     if (route.stops.size() == 1)
         fail(csvPath, QStringLiteral("警告: 停留所が 1 件だけなので、シミュレーターはこの系統を"
                                      "どの区間からも読み込めません。"));
-    QSaveFile out(output);
-    const QByteArray bytes = encodeRouteFile(route.stops);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        fail(output, QStringLiteral("書き込めません（%1）。").arg(out.errorString()));
-        return kUsage;
-    }
-    return kDone;
+    return writeAll(output, encodeRouteFile(route.stops)) ? kDone : kUsage;
 }
 
 int routeDump(const QString& path) {
@@ -106,6 +112,25 @@ int settingsDump(const QString& path) {
     return kProblem;
 }
 
+// Writes the settings file of the sample world; an existing file is left as it is, so that a
+// user's own settings are never lost.
+int settingsInit(const QString& examples, const QString& output) {
+    if (examples.isEmpty() || output.isEmpty()) {
+        fail({}, QStringLiteral("サンプルのフォルダーを --examples で、書き出すファイルを -o で"
+                                "指定してください。"));
+        return kUsage;
+    }
+    if (!QFileInfo(examples).isDir()) {
+        fail(examples, QStringLiteral("フォルダーがありません。"));
+        return kUsage;
+    }
+    if (QFileInfo::exists(output)) {
+        fail(output, QStringLiteral("すでにあるので、書き換えません。"));
+        return kUsage;
+    }
+    return writeAll(output, encodeSettings(exampleSettings(examples))) ? kDone : kUsage;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +143,8 @@ int main(int argc, char** argv) {
         "  route dump N.hy3                運賃データを CSV にして標準出力へ\n"
         "  route check N.hy3               シミュレーターが読み込めるか確かめる\n"
         "  settings dump FILE.in4          設定ファイルの全項目を表示する\n"
+        "  settings init --examples DIR -o FILE.in4\n"
+        "                                  サンプル（DIR）を使う設定ファイルを新しく作る\n"
         "終了コード: 0 成功、1 ファイルに問題あり、2 引数の誤りか読み書きできない"));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("route または settings"));
@@ -128,6 +155,10 @@ int main(int argc, char** argv) {
                                     QStringLiteral("route build が書き出す運賃データ"),
                                     QStringLiteral("N.hy3"));
     parser.addOption(output);
+    const QCommandLineOption examples(QStringLiteral("examples"),
+                                      QStringLiteral("settings init が使うサンプルのフォルダー"),
+                                      QStringLiteral("DIR"));
+    parser.addOption(examples);
     if (!parser.parse(QCoreApplication::arguments())) {
         fail({}, parser.errorText());
         return kUsage;
@@ -138,6 +169,12 @@ int main(int argc, char** argv) {
     }
     const QStringList args = parser.positionalArguments();
     const QString command = args.mid(0, 2).join(u' ');
+    if (command == QStringLiteral("settings init") && args.size() == 2)
+        return settingsInit(parser.value(examples), parser.value(output));
+    if (parser.isSet(examples)) {
+        fail({}, QStringLiteral("--examples は settings init にだけ使えます。"));
+        return kUsage;
+    }
     if (args.size() == 3) {
         const QString& file = args[2];
         if (command == QStringLiteral("route build")) return routeBuild(file, parser.value(output));
@@ -149,7 +186,9 @@ int main(int argc, char** argv) {
         if (command == QStringLiteral("route check")) return routeCheck(file);
         if (command == QStringLiteral("settings dump")) return settingsDump(file);
     }
-    fail({}, QStringLiteral("使い方: fareunit-tool route build|dump|check FILE [-o OUT] / "
-                            "fareunit-tool settings dump FILE（--help で詳しく）"));
+    fail({},
+         QStringLiteral("使い方: fareunit-tool route build|dump|check FILE [-o OUT] / "
+                        "fareunit-tool settings dump FILE / "
+                        "fareunit-tool settings init --examples DIR -o OUT（--help で詳しく）"));
     return kUsage;
 }

@@ -1,0 +1,61 @@
+#include "tools/fareunit_tool/settings_init.h"
+
+#include <QDir>
+
+namespace {
+
+// Where the two windows open, in twips (15 to a pixel): the panel at the top-left corner, the
+// control panel below it, both on a screen of 1024 x 600 pixels.
+constexpr std::int32_t kPanelLeft = 0;
+constexpr std::int32_t kPanelTop = 0;
+constexpr std::int32_t kConsoleLeft = 15 * 8;
+constexpr std::int32_t kConsoleTop = 15 * 300;
+
+// The scroll sliders: the speed slider falls from 2000 (slow) to 1, the pause is in milliseconds.
+constexpr std::int32_t kScrollSpeed = 150;
+constexpr std::int32_t kScrollPause = 1500;
+
+}  // namespace
+
+SettingsRecords exampleSettings(const QString& examplesFolder) {
+    const QDir examples(QDir(examplesFolder).absolutePath());
+    const QString routes = QDir::toNativeSeparators(examples.filePath(QStringLiteral("routes")));
+    const QString chime =
+        QDir::toNativeSeparators(examples.filePath(QStringLiteral("sounds/chime.wav")));
+    const QString tune =
+        QDir::toNativeSeparators(examples.filePath(QStringLiteral("sounds/tune.mid")));
+    const QString plugin =
+        QDir::toNativeSeparators(examples.filePath(QStringLiteral("plugins/full.4SP")));
+
+    SettingsRecords records;
+    OptionRecords& o = records.options;
+    for (OptionId id : OptionId::all()) o.values[id.index()] = id.row().initialValue();
+    const auto set = [&o](OptionId id, std::int32_t value) { o.values[id.index()] = value; };
+    const auto text = [&o](OptionId id, const QString& value) { o.texts[id.index()] = value; };
+
+    text(opt("Text2(0)"), routes);
+    text(opt("Text2(1)"), routes);
+    text(opt("txtSelectSound(1)"), chime);
+    text(opt("txtSelectSound(7)"), chime);
+    // Used once the step sound is chosen by data column 30 (1, 2, 3).
+    set(opt("Combo1"), 29);
+    text(opt("txtSelectSound(8)"), chime);
+    text(opt("txtSelectSound(9)"), tune);
+    text(opt("txtSelectSound(10)"), tune);
+    // Shown once ticked: data column 31 in the last cell.
+    set(opt("Combo4(4)"), 30);
+    set(opt("Combo4(3)"), 22);
+    set(opt("Combo3"), 0);
+    set(opt("Combo5"), 0);
+    set(opt("Combo6"), 1);
+    set(opt("chkUseSeiriPrev"), 1);
+    text(opt("txtSeiriPlgDir"), plugin);
+
+    records.controlPanel.scrollSpeed = kScrollSpeed;
+    records.controlPanel.scrollWait = kScrollPause;
+    records.controlPanel.left = kConsoleLeft;
+    records.controlPanel.top = kConsoleTop;
+    records.panelPosition.left = kPanelLeft;
+    records.panelPosition.top = kPanelTop;
+    return records;
+}
