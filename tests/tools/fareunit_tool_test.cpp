@@ -174,7 +174,7 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
     EXPECT_TRUE(o.text(opt("txtSelectSound(0)")).isEmpty());
     EXPECT_EQ(o.value(opt("chkUseSeiriPrev")), 1);
     EXPECT_EQ(o.text(opt("txtSeiriPlgDir")), examples + QStringLiteral("/plugins/full.4SP"));
-    EXPECT_EQ(o.value(opt("Combo6")), 1);
+    EXPECT_EQ(o.value(opt("Combo6")), 0);  // the panel prints "次は" itself
     EXPECT_EQ(o.value(opt("Combo3")), 0);
     EXPECT_EQ(o.value(opt("Combo5")), 0);
     // Untouched options keep what a first start shows: the lit digit colour, the step sound
@@ -182,6 +182,11 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
     EXPECT_EQ(o.value(opt("Command8(2)")), 0x0072D2F8);
     EXPECT_EQ(o.value(opt("Option2(0)")), -1);
     EXPECT_EQ(o.value(opt("Check3(3)")), 0);
+    // The label colours are the first start's defaults, not the dialog's design colours, and
+    // the fixed date is today's.
+    EXPECT_EQ(o.value(opt("Command5(0)")), 0x00FFFFFF);
+    EXPECT_EQ(o.value(opt("Command5(1)")), 0x00C0FFC0);
+    EXPECT_EQ(o.text(opt("Label10")).size(), 10);
     EXPECT_EQ(read.records.controlPanel.scrollSpeed, 150);
     EXPECT_EQ(read.records.controlPanel.scrollWait, 1500);
 

@@ -1,5 +1,6 @@
 #include "tools/fareunit_tool/settings_init.h"
 
+#include <QDate>
 #include <QDir>
 
 namespace {
@@ -29,7 +30,9 @@ SettingsRecords exampleSettings(const QString& examplesFolder) {
 
     SettingsRecords records;
     OptionRecords& o = records.options;
-    for (OptionId id : OptionId::all()) o.values[id.index()] = id.row().initialValue();
+    // What a first start holds once start-up has set its defaults (the label colours included),
+    // with today's date as the fixed ticket date.
+    for (OptionId id : OptionId::all()) o.values[id.index()] = id.row().defaultValue;
     const auto set = [&o](OptionId id, std::int32_t value) { o.values[id.index()] = value; };
     const auto text = [&o](OptionId id, const QString& value) { o.texts[id.index()] = value; };
 
@@ -47,9 +50,11 @@ SettingsRecords exampleSettings(const QString& examplesFolder) {
     set(opt("Combo4(3)"), 22);
     set(opt("Combo3"), 0);
     set(opt("Combo5"), 0);
-    set(opt("Combo6"), 1);
+    // The built-in panel prints "次は" beside the dot line, so the line itself shows no prefix.
+    set(opt("Combo6"), 0);
     set(opt("chkUseSeiriPrev"), 1);
     text(opt("txtSeiriPlgDir"), plugin);
+    text(opt("Label10"), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 
     records.controlPanel.scrollSpeed = kScrollSpeed;
     records.controlPanel.scrollWait = kScrollPause;
