@@ -1,4 +1,5 @@
 #include "panel/backlight_modes.h"
+#include "options/option_ids.h"
 
 #include <QPixmap>
 #include <array>
@@ -15,9 +16,9 @@ struct ModeOptions {
 };
 
 constexpr std::array<ModeOptions, kBacklightModeCount> kModes{{
-    {opt("Command5(0)"), opt("Option3(6)"), opt("txtSelectPanel(0)")},
-    {opt("Command5(1)"), opt("Option3(2)"), opt("txtSelectPanel(1)")},
-    {opt("Command5(2)"), opt("Option3(5)"), opt("txtSelectPanel(2)")},
+    {ids::Command5_0, ids::Option3_6, ids::txtSelectPanel_0},
+    {ids::Command5_1, ids::Option3_2, ids::txtSelectPanel_1},
+    {ids::Command5_2, ids::Option3_5, ids::txtSelectPanel_2},
 }};
 
 const ModeOptions& modeOptions(int mode) {
@@ -32,7 +33,7 @@ std::int32_t backlightLabelColour(const OptionsStore& options, int mode) {
 
 int showBacklightPicture(const OptionsStore& options, Panel& panel, int mode) {
     const ModeOptions& m = modeOptions(mode);
-    if (!(options.selected(opt("Option3(1)")) && options.selected(m.userPanel))) {
+    if (!(options.selected(ids::Option3_1) && options.selected(m.userPanel))) {
         panel.showBuiltInPicture(mode);
         return kNoPictureError;
     }

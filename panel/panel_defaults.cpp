@@ -1,4 +1,5 @@
 #include "panel/panel_defaults.h"
+#include "options/option_ids.h"
 
 #include "controls/kv_degit.h"
 #include "options/options_store.h"
@@ -10,7 +11,7 @@ void ZeroFareCells(PanelWindow& panel) {
 }
 
 void SetPanelDefaults(PanelWindow& panel, OptionsStore& options) {
-    for (OptionId id : {opt("Check1"), opt("Command5(0)"), opt("Command5(1)"), opt("Command5(2)")})
+    for (OptionId id : {ids::Check1, ids::Command5_0, ids::Command5_1, ids::Command5_2})
         options.setValue(id, id.row().defaultValue);
     panel.setPicture(panel.imgRes(0));
     panel.imgRes(1) = panel.imgRes(0);

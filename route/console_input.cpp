@@ -1,4 +1,5 @@
 #include "route/console_input.h"
+#include "options/option_ids.h"
 
 #include "options/options_store.h"
 #include "route/stop_table.h"
@@ -18,16 +19,16 @@ void applyKeypadKey(KeypadEntry& entry, int index) {
 }
 
 std::optional<OptionId> stepSoundControl(const OptionsStore& options, const StopRecord& stop) {
-    if (options.selected(opt("Option2(0)"))) return opt("txtSelectSound(7)");
-    const int column = options.value(opt("Combo1")) + 1;
+    if (options.selected(ids::Option2_0)) return ids::txtSelectSound_7;
+    const int column = options.value(ids::Combo1) + 1;
     if (column < 1 || column > StopRecord::kValueCount) return std::nullopt;
     switch (stop.Values(column)) {
         case 1:
-            return opt("txtSelectSound(8)");
+            return ids::txtSelectSound_8;
         case 2:
-            return opt("txtSelectSound(9)");
+            return ids::txtSelectSound_9;
         case 3:
-            return opt("txtSelectSound(10)");
+            return ids::txtSelectSound_10;
         default:
             return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #include "route/disp_data.h"
+#include "options/option_ids.h"
 
 #include <QPainter>
 #include <limits>
@@ -45,10 +46,10 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
     struct Digit {
         OptionId check, cell;
     };
-    constexpr Digit digits[] = {{opt("Check3(0)"), opt("Combo4(0)")},
-                                {opt("Check3(1)"), opt("Combo4(1)")},
-                                {opt("Check3(2)"), opt("Combo4(2)")},
-                                {opt("Check3(3)"), opt("Combo4(3)")}};
+    constexpr Digit digits[] = {{ids::Check3_0, ids::Combo4_0},
+                                {ids::Check3_1, ids::Combo4_1},
+                                {ids::Check3_2, ids::Combo4_2},
+                                {ids::Check3_3, ids::Combo4_3}};
     for (int d = 0; d < 4; ++d) {
         if (!o.checked(digits[d].check)) continue;
         const std::optional<int> cell = targetCell(o, digits[d].cell);
@@ -56,7 +57,7 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
         QVariant value;
         switch (d) {
             case 0:
-                value = number(static_cast<std::int16_t>(o.checked(opt("Check3(4)")) ? n - 1 : n));
+                value = number(static_cast<std::int16_t>(o.checked(ids::Check3_4) ? n - 1 : n));
                 break;
             case 1:
                 value = number(stop.TicketNumber);
@@ -65,7 +66,7 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
                 value = in.route.RouteText;
                 break;
             default: {
-                const int column = o.value(opt("Combo4(4)")) + 1;
+                const int column = o.value(ids::Combo4_4) + 1;
                 if (column < 1 || column > StopRecord::kValueCount)
                     return RouteError::IndexOutOfRange;
                 value = number(stop.Values(column));
@@ -78,12 +79,11 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
 
 void drawTicket(int n, const StopRecord& stop, const RefreshInputs& in, TicketCanvas& ticket) {
     ticket.clear();
-    if (in.options.checked(opt("chkUseSeiriPrev"))) {
+    if (in.options.checked(ids::chkUseSeiriPrev)) {
         const QDateTime now = systemClock().now();
         QPainter dc(&ticket.picture());
         resourceLibrary().Velk4_DrawSeiriken(
-            cp932::encode(in.options.text(opt("txtSeiriPlgDir"))), &dc,
-            cp932::encode(stop.StopName),
+            cp932::encode(in.options.text(ids::txtSeiriPlgDir)), &dc, cp932::encode(stop.StopName),
             cp932::encode(ticketDateText(in.options, in.routeSetDate, now)),
             cp932::encode(clockTimeText(now)), leadingNumber(in.route.RouteText), stop.TicketNumber,
             static_cast<std::int16_t>(n), in.companyIndex);
@@ -104,15 +104,15 @@ std::optional<std::int16_t> lateNightFare(std::int16_t fare) {
 
 QString ticketDateText(const OptionsStore& options, const QString& routeSetDate,
                        const QDateTime& now) {
-    if (options.selected(opt("Option4(0)"))) return clockDateText(now);
-    if (options.selected(opt("Option4(1)"))) return routeSetDate;
-    return options.text(opt("Label10"));
+    if (options.selected(ids::Option4_0)) return clockDateText(now);
+    if (options.selected(ids::Option4_1)) return routeSetDate;
+    return options.text(ids::Label10);
 }
 
 QString routeSetDateText(const OptionsStore& options, const QDateTime& now) {
-    if (options.selected(opt("Option4(0)")) || options.selected(opt("Option4(1)")))
+    if (options.selected(ids::Option4_0) || options.selected(ids::Option4_1))
         return clockDateText(now);
-    return options.text(opt("Label10"));
+    return options.text(ids::Label10);
 }
 
 RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketCanvas* ticket) {
@@ -124,7 +124,7 @@ RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketCanvas* 
     if (ticket) drawTicket(n, stop, in, *ticket);
     waits().doEvents();
 
-    const auto prefixMode = static_cast<std::int16_t>(in.options.value(opt("Combo6")));
+    const auto prefixMode = static_cast<std::int16_t>(in.options.value(ids::Combo6));
     if (n == 1) {
         // The first stop of the data is never announced with "次は".
         panel.setTsugiwaMode(0);

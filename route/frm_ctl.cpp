@@ -1,4 +1,5 @@
 #include "route/frm_ctl.h"
+#include "options/option_ids.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -165,7 +166,7 @@ void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchrono
 }
 
 void frmCtl::CommandButton1_Click(int index) {
-    playSound(opt("txtSelectSound(1)"), QStringLiteral("S1"));
+    playSound(ids::txtSelectSound_1, QStringLiteral("S1"));
     KeypadEntry entry{Label2_[0]->text(), Label2_[2]->text(), KeyEntryTarget_};
     applyKeypadKey(entry, index);
     KeyEntryTarget_ = entry.KeyEntryTarget;
@@ -176,9 +177,9 @@ void frmCtl::CommandButton1_Click(int index) {
     Label2_[2]->setAccessibleDescription(entry.section);
 }
 
-void frmCtl::List2_Click(int) { playSound(opt("txtSelectSound(1)"), QStringLiteral("S1")); }
+void frmCtl::List2_Click(int) { playSound(ids::txtSelectSound_1, QStringLiteral("S1")); }
 
-void frmCtl::List3_Click(int) { playSound(opt("txtSelectSound(0)"), QStringLiteral("S1")); }
+void frmCtl::List3_Click(int) { playSound(ids::txtSelectSound_0, QStringLiteral("S1")); }
 
 void frmCtl::Frame1_DblClick(int index) {
     BackFrameIndex_ = static_cast<std::int16_t>(index);

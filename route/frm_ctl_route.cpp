@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "panel/panel.h"
 #include "platform/clock.h"
@@ -37,9 +38,9 @@ void report(QWidget* owner, RouteError error) { messageBox(owner, routeErrorText
 }  // namespace
 
 void frmCtl::LoadRoute(int entryMode) {
-    const QString fareFolder = withFolderSeparator(options_.text(opt("Text2(0)")));
-    const QString tapeFolder = withFolderSeparator(options_.text(opt("Text2(1)")));
-    playSound(opt("txtSelectSound(0)"), QStringLiteral("S1"));
+    const QString fareFolder = withFolderSeparator(options_.text(ids::Text2_0));
+    const QString tapeFolder = withFolderSeparator(options_.text(ids::Text2_1));
+    playSound(ids::txtSelectSound_0, QStringLiteral("S1"));
 
     if (entryMode == 1)
         session_.enter(Label2_[0]->text(), Label2_[2]->text());
@@ -86,7 +87,7 @@ void frmCtl::Command2_Click(int index) {
     if (!session_.step(index == 0 ? -1 : 1)) return;
     const StopRecord& stop = route().table.record(route().position.CurrentIndex + 1);
     if (const std::optional<OptionId> sound = stepSoundControl(options_, stop))
-        playSound(*sound, QStringLiteral("S2"), options_.selected(opt("Option6(0)")));
+        playSound(*sound, QStringLiteral("S2"), options_.selected(ids::Option6_0));
     refresh();
 }
 

@@ -1,4 +1,5 @@
 #include "settings/frm_option.h"
+#include "options/option_ids.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -30,8 +31,8 @@ QStringList numbers(int last) {
     return items;
 }
 
-constexpr std::array kDigitColours{opt("Command8(0)"), opt("Command8(1)"), opt("Command8(2)")};
-constexpr std::array kDataFolders{opt("Text2(0)"), opt("Text2(1)")};
+constexpr std::array kDigitColours{ids::Command8_0, ids::Command8_1, ids::Command8_2};
+constexpr std::array kDataFolders{ids::Text2_0, ids::Text2_1};
 constexpr qsizetype kCustomColourBytes = std::tuple_size_v<VelkP4Res::CustomColourTable>;
 
 }  // namespace
@@ -77,13 +78,13 @@ void frmOption::connectActions() {
             // Command8's preview follows the store, chosen or not.
             connect(qobject_cast<QPushButton*>(control(id)), &QPushButton::clicked, this,
                     [this, id] { GetBtnColor(id); });
-        } else if (row.picker.kind == PickerKind::File && id != opt("txtSeiriPlgDir")) {
+        } else if (row.picker.kind == PickerKind::File && id != ids::txtSeiriPlgDir) {
             // The plug-in's picker loads the plug-in as well; it belongs to the preview page.
             connect(button(row.picker.button), &QPushButton::clicked, this,
                     [this, id] { pickFileInto(id); });
         }
     }
-    connect(button(opt("txtSeiriPlgDir").row().picker.button), &QPushButton::clicked, this,
+    connect(button(ids::txtSeiriPlgDir.row().picker.button), &QPushButton::clicked, this,
             &frmOption::Command1_Click);
     connect(button("Command11"), &QPushButton::clicked, this, &frmOption::Command11_Click);
     connect(button("Command7"), &QPushButton::clicked, this, &frmOption::Command7_Click);
@@ -95,7 +96,7 @@ std::int32_t frmOption::SetPlgin(const QString& path) {
 }
 
 void frmOption::Command1_Click() {
-    const OptionId path = opt("txtSeiriPlgDir");
+    const OptionId path = ids::txtSeiriPlgDir;
     const QString chosen = pickFile(this, path.row().picker);
     if (chosen.isEmpty()) return;
     if (previewConsole_) previewConsole_->companyList()->clear();
@@ -108,7 +109,7 @@ void frmOption::Command1_Click() {
 }
 
 void frmOption::Command11_Click() {
-    store_.setText(opt("txtSeiriPlgDir"), QString());
+    store_.setText(ids::txtSeiriPlgDir, QString());
     List1_->clear();
     txtPlginComment_->clear();
 }
@@ -116,10 +117,10 @@ void frmOption::Command11_Click() {
 void frmOption::Command7_Click() {
     VelkP4Res::DateRecord date{};
     if (resourceLibrary().Call_dlg111(this, date) == 0) return;
-    store_.setText(opt("Label10"), QStringLiteral("%1/%2/%3")
-                                       .arg(date.year)
-                                       .arg(date.month, 2, 10, QLatin1Char('0'))
-                                       .arg(date.day, 2, 10, QLatin1Char('0')));
+    store_.setText(ids::Label10, QStringLiteral("%1/%2/%3")
+                                     .arg(date.year)
+                                     .arg(date.month, 2, 10, QLatin1Char('0'))
+                                     .arg(date.day, 2, 10, QLatin1Char('0')));
 }
 
 void frmOption::Option1_Click(int index) { parts_.pages->setCurrentIndex(index); }
@@ -185,22 +186,21 @@ void frmOption::showPreviewColours() {
 void frmOption::Load() {
     // The preview cell shows the smallest size class.
     parts_.preview->setDegitSize(0);
-    for (OptionId id : {opt("Combo4(0)"), opt("Combo4(1)"), opt("Combo4(2)"), opt("Combo4(3)")}) {
+    for (OptionId id : {ids::Combo4_0, ids::Combo4_1, ids::Combo4_2, ids::Combo4_3}) {
         fillList(*controls_[id.index()], numbers(23));
         store_.setValue(id, 0);
     }
-    for (OptionId id : {opt("Combo1"), opt("Combo4(4)")}) {
+    for (OptionId id : {ids::Combo1, ids::Combo4_4}) {
         fillList(*controls_[id.index()], numbers(150));
         store_.setValue(id, 0);
     }
     AddComboItem();
-    store_.setText(opt("Label10"),
-                   systemClock().now().date().toString(QStringLiteral("yyyy/MM/dd")));
+    store_.setText(ids::Label10, systemClock().now().date().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 void frmOption::AddComboItem() {
-    fillList(*controls_[opt("Combo2").index()], numberingStyleItems());
-    store_.setValue(opt("Combo2"), 0);
+    fillList(*controls_[ids::Combo2.index()], numberingStyleItems());
+    store_.setValue(ids::Combo2, 0);
 }
 
 QWidget* frmOption::control(OptionId id) const { return controls_[id.index()]->widget(); }

@@ -13,6 +13,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "options/option_ids.h"
 #include "settings/frm_option_pages.h"
 #include "settings/option_page_builder.h"
 
@@ -22,7 +23,7 @@ void layOutFoldersPage(OptionPageBuilder& b) {
     column->setContentsMargins(10, 8, 10, 8);
     const char* opens[] = {"上記運賃データの場所をエクスプローラで開く",
                            "上記放送用データの場所をエクスプローラで開く"};
-    const OptionId folders[] = {opt("Text2(0)"), opt("Text2(1)")};
+    const OptionId folders[] = {ids::Text2_0, ids::Text2_1};
     for (int i = 0; i < 2; ++i) {
         column->addWidget(b.caption(folders[i]));
         column->addLayout(b.pathRow(folders[i]));
@@ -78,7 +79,7 @@ void layOutSoundPage(OptionPageBuilder& b, OptionDialogParts& out) {
     auto* always = new QGridLayout;
     always->setVerticalSpacing(2);
     for (int i = 0; i < 2; ++i) {
-        const OptionId id = i == 0 ? opt("txtSelectSound(0)") : opt("txtSelectSound(1)");
+        const OptionId id = i == 0 ? ids::txtSelectSound_0 : ids::txtSelectSound_1;
         always->addWidget(b.caption(id), i, 0);
         always->addLayout(b.pathRow(id), i, 1);
     }
@@ -99,17 +100,17 @@ void layOutSoundPage(OptionPageBuilder& b, OptionDialogParts& out) {
     which->addStretch(1);
     column->addLayout(which);
 
-    auto* flagRule = b.captionWithLists(opt("Combo1"), {opt("Combo1")});
+    auto* flagRule = b.captionWithLists(ids::Combo1, {ids::Combo1});
     delete flagRule->takeAt(flagRule->count() - 1);  // no stretch: it sits left of the sounds
-    layOutSoundFrame(b, "Frame2(1)", "Frame8", {opt("Option6(0)"), opt("Option6(1)")},
-                     {opt("Option2(0)"), opt("Option2(1)")},
-                     {opt("txtSelectSound(7)"), opt("txtSelectSound(8)"), opt("txtSelectSound(9)"),
-                      opt("txtSelectSound(10)")},
+    layOutSoundFrame(b, "Frame2(1)", "Frame8", {ids::Option6_0, ids::Option6_1},
+                     {ids::Option2_0, ids::Option2_1},
+                     {ids::txtSelectSound_7, ids::txtSelectSound_8, ids::txtSelectSound_9,
+                      ids::txtSelectSound_10},
                      flagRule);
-    layOutSoundFrame(b, "Frame2(0)", "Frame9", {opt("Option7(0)"), opt("Option7(1)")},
-                     {opt("Option2(2)"), opt("Option2(3)")},
-                     {opt("txtSelectSound(3)"), opt("txtSelectSound(4)"), opt("txtSelectSound(5)"),
-                      opt("txtSelectSound(6)")},
+    layOutSoundFrame(b, "Frame2(0)", "Frame9", {ids::Option7_0, ids::Option7_1},
+                     {ids::Option2_2, ids::Option2_3},
+                     {ids::txtSelectSound_3, ids::txtSelectSound_4, ids::txtSelectSound_5,
+                      ids::txtSelectSound_6},
                      nullptr);
     out.soundFrames = new QStackedLayout;
     out.soundFrames->addWidget(b.frame("Frame2(0)"));
@@ -129,14 +130,14 @@ void layOutPreviewPage(OptionPageBuilder& b) {
     QGroupBox* page = b.frame("Frame1(5)");
     auto* column = frameLayout<QVBoxLayout>(page);
     column->setSpacing(4);
-    column->addWidget(b.control(opt("chkUseSeiriPrev")));
+    column->addWidget(b.control(ids::chkUseSeiriPrev));
 
     // The plug-in: its file, what it can print and its notes.
     QGroupBox* plugin = b.frame("Frame10");
     auto* inPlugin = frameLayout<QGridLayout>(plugin);
     inPlugin->setVerticalSpacing(2);
-    inPlugin->addWidget(b.caption(opt("txtSeiriPlgDir")), 0, 0, 1, 2);
-    QHBoxLayout* file = b.pathRow(opt("txtSeiriPlgDir"));
+    inPlugin->addWidget(b.caption(ids::txtSeiriPlgDir), 0, 0, 1, 2);
+    QHBoxLayout* file = b.pathRow(ids::txtSeiriPlgDir);
     QPushButton* remove =
         OptionPageBuilder::button(QStringLiteral("Command11"), QStringLiteral("×"), plugin);
     remove->setFixedSize(OptionPageBuilder::smallButtonWidth(remove),
@@ -160,11 +161,11 @@ void layOutPreviewPage(OptionPageBuilder& b) {
     QGroupBox* date = b.frame("Frame7");
     auto* inDate = frameLayout<QVBoxLayout>(date);
     inDate->setSpacing(1);
-    inDate->addWidget(b.control(opt("Option4(0)")));
-    inDate->addWidget(b.control(opt("Option4(1)")));
+    inDate->addWidget(b.control(ids::Option4_0));
+    inDate->addWidget(b.control(ids::Option4_1));
     auto* fixed = new QHBoxLayout;
-    fixed->addWidget(b.control(opt("Option4(2)")));
-    QWidget* day = b.control(opt("Label10"));
+    fixed->addWidget(b.control(ids::Option4_2));
+    QWidget* day = b.control(ids::Label10);
     day->setMinimumWidth(day->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 20);
     fixed->addWidget(day);
     fixed->addWidget(

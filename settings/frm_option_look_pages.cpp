@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/kv_degit.h"
+#include "options/option_ids.h"
 #include "settings/frm_option_pages.h"
 #include "settings/option_page_builder.h"
 
@@ -50,7 +51,7 @@ void layOutLabelsPage(OptionPageBuilder& b) {
 
     // The ticket-number labels on the left.
     auto* left = new QVBoxLayout;
-    left->addWidget(b.control(opt("Check1")));
+    left->addWidget(b.control(ids::Check1));
     QGroupBox* labels = b.frame("Frame3");
     auto* inLabels = frameLayout<QVBoxLayout>(labels);
     inLabels->setContentsMargins(6, 4, 6, 6);
@@ -62,7 +63,7 @@ void layOutLabelsPage(OptionPageBuilder& b) {
     inLabels->addWidget(
         OptionPageBuilder::heading("整理券番号のバックライトカラー(文字色)", labels));
     auto* colours = new QHBoxLayout;
-    for (OptionId id : {opt("Command5(0)"), opt("Command5(1)"), opt("Command5(2)")}) {
+    for (OptionId id : {ids::Command5_0, ids::Command5_1, ids::Command5_2}) {
         colours->addWidget(b.caption(id));
         colours->addWidget(b.control(id));
         colours->addSpacing(10);
@@ -70,9 +71,9 @@ void layOutLabelsPage(OptionPageBuilder& b) {
     colours->addStretch(1);
     inLabels->addLayout(colours);
     inLabels->addSpacing(4);
-    inLabels->addWidget(b.caption(opt("Combo2")));
-    inLabels->addWidget(b.control(opt("Combo2")), 0, Qt::AlignLeft);
-    inLabels->addWidget(b.control(opt("Check2")));
+    inLabels->addWidget(b.caption(ids::Combo2));
+    inLabels->addWidget(b.control(ids::Combo2), 0, Qt::AlignLeft);
+    inLabels->addWidget(b.control(ids::Check2));
     inLabels->addStretch(1);
     left->addWidget(labels, 1);
     grid->addLayout(left, 0, 0);
@@ -81,15 +82,15 @@ void layOutLabelsPage(OptionPageBuilder& b) {
     QGroupBox* panel = b.frame("Frame4");
     auto* inPanel = frameLayout<QVBoxLayout>(panel);
     inPanel->setSpacing(1);
-    inPanel->addWidget(b.control(opt("Option3(0)")));
-    inPanel->addWidget(b.control(opt("Option3(1)")));
+    inPanel->addWidget(b.control(ids::Option3_0));
+    inPanel->addWidget(b.control(ids::Option3_1));
     const struct {
         const char* frame;
         OptionId builtIn, user, path;
     } pictures[] = {
-        {"Frame6(0)", opt("Option3(7)"), opt("Option3(6)"), opt("txtSelectPanel(0)")},
-        {"Frame6(1)", opt("Option3(3)"), opt("Option3(2)"), opt("txtSelectPanel(1)")},
-        {"Frame6(2)", opt("Option3(4)"), opt("Option3(5)"), opt("txtSelectPanel(2)")},
+        {"Frame6(0)", ids::Option3_7, ids::Option3_6, ids::txtSelectPanel_0},
+        {"Frame6(1)", ids::Option3_3, ids::Option3_2, ids::txtSelectPanel_1},
+        {"Frame6(2)", ids::Option3_4, ids::Option3_5, ids::txtSelectPanel_2},
     };
     for (const auto& p : pictures) {
         QGroupBox* frame = b.frame(p.frame);
@@ -139,7 +140,7 @@ void layOutDigitsPage(OptionPageBuilder& b, OptionDialogParts& out) {
     auto* buttons = new QGridLayout;
     buttons->setVerticalSpacing(3);
     int line = 0;
-    for (OptionId id : {opt("Command8(0)"), opt("Command8(1)"), opt("Command8(2)")}) {
+    for (OptionId id : {ids::Command8_0, ids::Command8_1, ids::Command8_2}) {
         buttons->addWidget(b.caption(id), line, 0, Qt::AlignRight);
         buttons->addWidget(b.control(id), line++, 1);
     }
@@ -165,13 +166,13 @@ void layOutDigitsPage(OptionPageBuilder& b, OptionDialogParts& out) {
     QGroupBox* digits = b.frame("Frame5(1)");
     auto* inDigits = frameLayout<QVBoxLayout>(digits);
     // "0から数える" follows the stop order's row, before the row's closing stretch.
-    QHBoxLayout* order = b.captionWithLists(opt("Check3(0)"), {opt("Combo4(0)")});
+    QHBoxLayout* order = b.captionWithLists(ids::Check3_0, {ids::Combo4_0});
     order->insertSpacing(order->count() - 1, 16);
-    order->insertWidget(order->count() - 1, b.control(opt("Check3(4)")));
+    order->insertWidget(order->count() - 1, b.control(ids::Check3_4));
     inDigits->addLayout(order);
-    inDigits->addLayout(b.captionWithLists(opt("Check3(1)"), {opt("Combo4(1)")}));
-    inDigits->addLayout(b.captionWithLists(opt("Check3(2)"), {opt("Combo4(2)")}));
-    inDigits->addLayout(b.captionWithLists(opt("Check3(3)"), {opt("Combo4(4)"), opt("Combo4(3)")}));
+    inDigits->addLayout(b.captionWithLists(ids::Check3_1, {ids::Combo4_1}));
+    inDigits->addLayout(b.captionWithLists(ids::Check3_2, {ids::Combo4_2}));
+    inDigits->addLayout(b.captionWithLists(ids::Check3_3, {ids::Combo4_4, ids::Combo4_3}));
     inDigits->addSpacing(4);
     inDigits->addWidget(
         b.note("Label7",
@@ -190,38 +191,38 @@ void layOutStopNamePage(OptionPageBuilder& b) {
 
     QGroupBox* name = b.frame("Frame11");
     auto* inName = frameLayout<QGridLayout>(name);
-    QLabel* back = b.caption(opt("Command9(0)"));
+    QLabel* back = b.caption(ids::Command9_0);
     auto* nameColours = new QHBoxLayout;
-    nameColours->addWidget(b.control(opt("Command9(0)")));
+    nameColours->addWidget(b.control(ids::Command9_0));
     nameColours->addSpacing(24);
-    nameColours->addWidget(b.caption(opt("Command9(1)")));
-    nameColours->addWidget(b.control(opt("Command9(1)")));
+    nameColours->addWidget(b.caption(ids::Command9_1));
+    nameColours->addWidget(b.control(ids::Command9_1));
     nameColours->addStretch(1);
     inName->addWidget(back, 0, 0);
     inName->addLayout(nameColours, 0, 1);
-    QLabel* nameFont = b.caption(opt("Combo3"));
+    QLabel* nameFont = b.caption(ids::Combo3);
     inName->addWidget(nameFont, 1, 0);
-    inName->addWidget(b.control(opt("Combo3")), 1, 1, Qt::AlignLeft);
-    inName->addWidget(b.control(opt("Check4")), 2, 0, 1, 2);
+    inName->addWidget(b.control(ids::Combo3), 1, 1, Qt::AlignLeft);
+    inName->addWidget(b.control(ids::Check4), 2, 0, 1, 2);
     inName->setColumnStretch(1, 1);
     column->addWidget(name);
 
     QGroupBox* prefix = b.frame("Frame12");
     auto* inPrefix = frameLayout<QGridLayout>(prefix);
-    QLabel* mode = b.caption(opt("Combo6"));
-    QLabel* colour = b.caption(opt("Command9(2)"));
-    QLabel* prefixFont = b.caption(opt("Combo5"));
+    QLabel* mode = b.caption(ids::Combo6);
+    QLabel* colour = b.caption(ids::Command9_2);
+    QLabel* prefixFont = b.caption(ids::Combo5);
     inPrefix->addWidget(mode, 0, 0);
-    inPrefix->addWidget(b.control(opt("Combo6")), 0, 1, Qt::AlignLeft);
+    inPrefix->addWidget(b.control(ids::Combo6), 0, 1, Qt::AlignLeft);
     inPrefix->addWidget(colour, 1, 0);
-    inPrefix->addWidget(b.control(opt("Command9(2)")), 1, 1, Qt::AlignLeft);
+    inPrefix->addWidget(b.control(ids::Command9_2), 1, 1, Qt::AlignLeft);
     inPrefix->addWidget(prefixFont, 2, 0);
-    inPrefix->addWidget(b.control(opt("Combo5")), 2, 1, Qt::AlignLeft);
-    inPrefix->addWidget(b.control(opt("Check5")), 3, 0, 1, 2);
+    inPrefix->addWidget(b.control(ids::Combo5), 2, 1, Qt::AlignLeft);
+    inPrefix->addWidget(b.control(ids::Check5), 3, 0, 1, 2);
     inPrefix->setColumnStretch(1, 1);
     column->addWidget(prefix);
     column->addStretch(1);
     // The lists and colours of both frames start at one column, the lists of one width.
     giveSameWidth({back, nameFont, mode, colour, prefixFont});
-    giveSameWidth({b.control(opt("Combo3")), b.control(opt("Combo6")), b.control(opt("Combo5"))});
+    giveSameWidth({b.control(ids::Combo3), b.control(ids::Combo6), b.control(ids::Combo5)});
 }

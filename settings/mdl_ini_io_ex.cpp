@@ -1,4 +1,5 @@
 #include "settings/mdl_ini_io_ex.h"
+#include "options/option_ids.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,7 @@
 namespace {
 
 DigitColours digitColours(const OptionRecords& r) {
-    return {r.value(opt("Command8(0)")), r.value(opt("Command8(1)")), r.value(opt("Command8(2)"))};
+    return {r.value(ids::Command8_0), r.value(ids::Command8_1), r.value(ids::Command8_2)};
 }
 
 void showFailure(SettingsFailure kind, const QString& description) {
@@ -64,12 +65,12 @@ std::optional<mdlIniIoEx::Failure> mdlIniIoEx::restore() {
     }
     for (int clock = 0; clock < 2; ++clock) panel_.setClockColours(clock, colours);
 
-    panel_.setDisplayProperty(DisplayProperty::BackColor, o.value(opt("Command9(0)")));
-    panel_.setDisplayProperty(DisplayProperty::ForeColor, o.value(opt("Command9(1)")));
-    panel_.setTsugiwaMode(static_cast<std::int16_t>(o.value(opt("Combo6"))));
-    panel_.setDisplayProperty(DisplayProperty::TsugiwaColor, o.value(opt("Command9(2)")));
-    panel_.setDisplayProperty(DisplayProperty::TsugiwaBold, o.value(opt("Check5")) != 0 ? 1 : 0);
-    panel_.setDisplayProperty(DisplayProperty::TsugiwaFontMode, o.value(opt("Combo5")));
+    panel_.setDisplayProperty(DisplayProperty::BackColor, o.value(ids::Command9_0));
+    panel_.setDisplayProperty(DisplayProperty::ForeColor, o.value(ids::Command9_1));
+    panel_.setTsugiwaMode(static_cast<std::int16_t>(o.value(ids::Combo6)));
+    panel_.setDisplayProperty(DisplayProperty::TsugiwaColor, o.value(ids::Command9_2));
+    panel_.setDisplayProperty(DisplayProperty::TsugiwaBold, o.value(ids::Check5) != 0 ? 1 : 0);
+    panel_.setDisplayProperty(DisplayProperty::TsugiwaFontMode, o.value(ids::Combo5));
 
     if (std::optional<OptionId> refused = SetOptionInfo(options_, o, forms_)) {
         // Only numbers can be refused: every text suits its text box.

@@ -1,4 +1,5 @@
 #include "settings/option_info.h"
+#include "options/option_ids.h"
 
 #include "options/option_rules.h"
 #include "options/options_store.h"
@@ -43,6 +44,6 @@ std::optional<OptionId> SetOptionInfo(OptionsStore& store, const OptionRecords& 
         const bool lastOfRecord = k + 1 == order.size() || order[k + 1].row().record != record;
         if (lastOfRecord && record == kPanelRecord) forms.refreshBacklight();
     }
-    forms.SetPlgin(store.text(opt("txtSeiriPlgDir")));
+    forms.SetPlgin(store.text(ids::txtSeiriPlgDir));
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "sound/mdl_kv_tape.h"
+#include "options/option_ids.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,11 +23,11 @@ bool isWindowsVista(const mdlKv_Tape::Services& services) {
 std::optional<OptionId> flagSound(std::int16_t flag) {
     switch (flag) {
         case 1:
-            return opt("txtSelectSound(4)");
+            return ids::txtSelectSound_4;
         case 2:
-            return opt("txtSelectSound(5)");
+            return ids::txtSelectSound_5;
         case 3:
-            return opt("txtSelectSound(6)");
+            return ids::txtSelectSound_6;
         default:
             return std::nullopt;
     }
@@ -102,8 +103,8 @@ void mdlKv_Tape::TapeNext(const OptionsStore& options) {
         return;
     }
     // "常に右記のサウンドを鳴らす": one sound before every announcement; otherwise by the flag.
-    const std::optional<OptionId> sound = options.selected(opt("Option2(2)"))
-                                              ? std::optional(opt("txtSelectSound(3)"))
+    const std::optional<OptionId> sound = options.selected(ids::Option2_2)
+                                              ? std::optional(ids::txtSelectSound_3)
                                               : flagSound(SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
     announce(sound ? &file : nullptr, QStringLiteral("S3"), options);
@@ -124,7 +125,7 @@ void mdlKv_Tape::announce(const QString* soundFile, const QString& channel,
                           const OptionsStore& options) {
     // "同期再生": the speech starts once the sound has ended; otherwise while it plays.
     if (soundFile && services_.playSoundFile)
-        services_.playSoundFile(*soundFile, channel, options.selected(opt("Option7(0)")), 0);
+        services_.playSoundFile(*soundFile, channel, options.selected(ids::Option7_0), 0);
     SpeakEntry(TapePosition_);
 }
 

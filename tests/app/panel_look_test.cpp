@@ -11,6 +11,7 @@
 #include "app/fareunit_app.h"
 #include "app/form1.h"
 #include "controls/chimei_ctl_dx.h"
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "panel/ticket_labels.h"
 #include "platform/colour.h"
@@ -47,9 +48,9 @@ protected:
         return file;
     }
     void userPictureForOn1(const QString& file) {
-        options().setValue(opt("Option3(1)"), -1);
-        options().setValue(opt("Option3(2)"), -1);
-        options().setText(opt("txtSelectPanel(1)"), file);
+        options().setValue(ids::Option3_1, -1);
+        options().setValue(ids::Option3_2, -1);
+        options().setText(ids::txtSelectPanel_1, file);
     }
 
     RecordingMessageBoxes boxes;
@@ -88,7 +89,7 @@ TEST_F(PanelLook, ASmallUserPictureLeavesGreyBesideAndBelow) {
 }
 
 TEST_F(PanelLook, ApplyingTheOptionsShowsALabelColourOnlyInItsMode) {
-    options().setValue(opt("Command5(1)"), 0x000000FF);
+    options().setValue(ids::Command5_1, 0x000000FF);
     app->SetProp();
     const auto labelColour = [&] {
         return panel().lblSeiriNum(12)->palette().color(QPalette::WindowText);
@@ -126,12 +127,12 @@ TEST_F(PanelLook, LabelOneIsDrawnInItsStylesFaceAndSize) {
     for (int i = 1; i <= 23; ++i)
         EXPECT_EQ(panel().lblSeiriNum(i)->font(), labelFont(LabelFace::NumC2, 12)) << i;
 
-    options().setValue(opt("Combo2"), 11);
+    options().setValue(ids::Combo2, 11);
     app->SetProp();
     EXPECT_EQ(whiteInk(panel(), 1).first, 0);  // blank
     EXPECT_EQ(panel().lblSeiriNum(2)->text(), QStringLiteral("２"));
 
-    options().setValue(opt("Combo2"), 0);
+    options().setValue(ids::Combo2, 0);
     app->SetProp();
     // Label 1's "１" at 14 points stands taller than the same digit at 12 points on label 2.
     const int tall = whiteInk(panel(), 1).second;
@@ -156,7 +157,7 @@ TEST_F(PanelLook, ANewStopNameColourReachesTheDotsAtOk) {
         const std::vector<StopRecord> stops{stop, stop};
         f.write(encodeRouteFile(stops));
     }
-    options().setText(opt("Text2(0)"), folder.path());
+    options().setText(ids::Text2_0, folder.path());
     RecordingWaits noLampTestWait;
     frmCtl& console = app->controlPanel();
     for (int key : {10, 1, 2, 11, 1}) console.CommandButton1(key)->click();
@@ -181,7 +182,7 @@ TEST_F(PanelLook, ANewStopNameColourReachesTheDotsAtOk) {
     QTimer::singleShot(0, [&] {
         frmOption& dialog = app->options();
         shown = dialog.isVisible();
-        dialog.findChild<QPushButton*>(QStringLiteral("Command9(1)"))->click();
+        qobject_cast<QPushButton*>(dialog.control(ids::Command9_1))->click();
         // Picked, but not yet applied: the panel changes at "OK" only.
         EXPECT_EQ(dotsOf(kRed), 0);
         dialog.findChild<QPushButton*>(QStringLiteral("Command4"))->click();

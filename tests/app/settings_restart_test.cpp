@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "route/entry_frame.h"
 #include "route/frm_ctl.h"
@@ -104,7 +105,7 @@ TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
         stop.StopName = QStringLiteral("駅前");
         route.write(encodeRouteFile(std::vector<StopRecord>(3, stop)));
         route.close();
-        app.store().setText(opt("Text2(0)"), folder.path());
+        app.store().setText(ids::Text2_0, folder.path());
         frmCtl& console = app.controlPanel();
         for (int key : {10, 1, 2, 11, 1}) console.CommandButton1_Click(key);
         console.LoadRoute(1);
@@ -138,7 +139,7 @@ TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
         EXPECT_TRUE(console.Check4()->isChecked());
         EXPECT_EQ(console.width(), 600);
         EXPECT_TRUE(console.Check2()->isChecked());
-        EXPECT_EQ(app.store().text(opt("Text2(0)")), folder.path());
+        EXPECT_EQ(app.store().text(ids::Text2_0), folder.path());
         // The backlight is not kept: the panel shows the picture of OFF.
         EXPECT_EQ(app.panel().picture().toImage(), app.panel().imgRes(0).toImage());
         // The route, its section and its stop are not kept: no route, every cell blank.

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "route/frm_ctl.h"
 #include "settings/frm_option.h"
@@ -54,10 +55,10 @@ TEST_F(StartupTest, WindowsArePlacedAndShapedBeforeTheSettingsAreRead) {
         EXPECT_FALSE(app.panel().mask().isEmpty());
         for (int i = 1; i <= 23; ++i) EXPECT_EQ(app.panel().Degit(i)->Value().toInt(), 0);
         // The options' label defaults are in place.
-        EXPECT_EQ(app.store().value(opt("Check1")), 1);
-        EXPECT_EQ(app.store().value(opt("Command5(0)")), 0x00FFFFFF);
-        EXPECT_EQ(app.store().value(opt("Command5(1)")), 0x00C0FFC0);
-        EXPECT_EQ(app.store().value(opt("Command5(2)")), 0x00C0FFC0);
+        EXPECT_EQ(app.store().value(ids::Check1), 1);
+        EXPECT_EQ(app.store().value(ids::Command5_0), 0x00FFFFFF);
+        EXPECT_EQ(app.store().value(ids::Command5_1), 0x00C0FFC0);
+        EXPECT_EQ(app.store().value(ids::Command5_2), 0x00C0FFC0);
     };
     app.start();
     EXPECT_TRUE(checked);

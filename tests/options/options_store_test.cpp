@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "options/option_ids.h"
 #include "options/option_rules.h"
 #include "options/options_store.h"
 
@@ -52,19 +53,19 @@ TEST(OptionTable, RestoreOrderNamesEveryOptionOnce) {
         const auto order = restoreOrder();
         return std::find(order.begin(), order.end(), id) - order.begin();
     };
-    EXPECT_LT(place(opt("Option6(1)")), place(opt("Option2(0)")));
-    EXPECT_LT(place(opt("Option7(1)")), place(opt("Option2(2)")));
+    EXPECT_LT(place(ids::Option6_1), place(ids::Option2_0));
+    EXPECT_LT(place(ids::Option7_1), place(ids::Option2_2));
 }
 
 TEST(OptionsStore, StartsAtTheDesignedValues) {
     OptionsStore store;
-    EXPECT_EQ(store.value(opt("Command5(0)")), 0x00008000);  // start-up sets the default later
-    EXPECT_EQ(store.value(opt("Command5(2)")), 0x00C0FFC0);
-    EXPECT_EQ(store.value(opt("Check1")), 1);
-    EXPECT_EQ(store.value(opt("Combo6")), -1);
-    EXPECT_EQ(store.value(opt("Combo1")), 0);
-    EXPECT_TRUE(store.selected(opt("Option6(1)")));
-    EXPECT_EQ(store.text(opt("Text2(0)")), QString());
+    EXPECT_EQ(store.value(ids::Command5_0), 0x00008000);  // start-up sets the default later
+    EXPECT_EQ(store.value(ids::Command5_2), 0x00C0FFC0);
+    EXPECT_EQ(store.value(ids::Check1), 1);
+    EXPECT_EQ(store.value(ids::Combo6), -1);
+    EXPECT_EQ(store.value(ids::Combo1), 0);
+    EXPECT_TRUE(store.selected(ids::Option6_1));
+    EXPECT_EQ(store.text(ids::Text2_0), QString());
 }
 
 TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
@@ -73,29 +74,29 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
         std::int32_t value;
         bool taken;
     } cases[] = {
-        {opt("Check3(3)"), 1, true},
-        {opt("Check3(3)"), 2, false},
-        {opt("Check3(3)"), -1, false},
-        {opt("Option6(0)"), -1, true},
-        {opt("Option6(0)"), 1, false},
-        {opt("Combo1"), 149, true},
-        {opt("Combo1"), 150, false},
-        {opt("Combo1"), -1, true},
-        {opt("Combo1"), -2, false},
-        {opt("Combo4(0)"), 22, true},
-        {opt("Combo4(0)"), 23, false},
-        {opt("Combo2"), 11, true},
-        {opt("Combo2"), 12, false},
-        {opt("Combo6"), 2, true},
-        {opt("Combo6"), 3, false},
-        {opt("Combo3"), 4, true},
-        {opt("Combo3"), 5, false},
-        {opt("Combo5"), 4, false},
-        {opt("Command9(1)"), 0x00FFFFFF, true},
-        {opt("Command9(1)"), 0x01000000, false},
-        {opt("Command9(1)"), -1, false},
-        {opt("Text2(0)"), 0, false},
-        {opt("Label10"), 1, false},
+        {ids::Check3_3, 1, true},
+        {ids::Check3_3, 2, false},
+        {ids::Check3_3, -1, false},
+        {ids::Option6_0, -1, true},
+        {ids::Option6_0, 1, false},
+        {ids::Combo1, 149, true},
+        {ids::Combo1, 150, false},
+        {ids::Combo1, -1, true},
+        {ids::Combo1, -2, false},
+        {ids::Combo4_0, 22, true},
+        {ids::Combo4_0, 23, false},
+        {ids::Combo2, 11, true},
+        {ids::Combo2, 12, false},
+        {ids::Combo6, 2, true},
+        {ids::Combo6, 3, false},
+        {ids::Combo3, 4, true},
+        {ids::Combo3, 5, false},
+        {ids::Combo5, 4, false},
+        {ids::Command9_1, 0x00FFFFFF, true},
+        {ids::Command9_1, 0x01000000, false},
+        {ids::Command9_1, -1, false},
+        {ids::Text2_0, 0, false},
+        {ids::Label10, 1, false},
     };
     for (const Case& c : cases) {
         OptionsStore store;
@@ -111,30 +112,30 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
         }
     }
     OptionsStore store;
-    EXPECT_FALSE(store.setText(opt("Combo1"), QStringLiteral("3")));
-    EXPECT_TRUE(store.setText(opt("txtSelectSound(9)"), QStringLiteral("/tmp/二.wav")));
-    EXPECT_EQ(store.text(opt("txtSelectSound(9)")), QStringLiteral("/tmp/二.wav"));
+    EXPECT_FALSE(store.setText(ids::Combo1, QStringLiteral("3")));
+    EXPECT_TRUE(store.setText(ids::txtSelectSound_9, QStringLiteral("/tmp/二.wav")));
+    EXPECT_EQ(store.text(ids::txtSelectSound_9), QStringLiteral("/tmp/二.wav"));
 }
 
 TEST(OptionsStore, OptionButtonsOfOneFrameAreOneGroup) {
     OptionsStore store;
     std::vector<OptionId> announced;
     QObject::connect(&store, &OptionsStore::changed, [&](OptionId id) { announced.push_back(id); });
-    EXPECT_TRUE(store.setValue(opt("Option2(1)"), -1));
-    EXPECT_EQ(store.value(opt("Option2(0)")), 0);
-    EXPECT_EQ(store.value(opt("Option2(1)")), -1);
+    EXPECT_TRUE(store.setValue(ids::Option2_1, -1));
+    EXPECT_EQ(store.value(ids::Option2_0), 0);
+    EXPECT_EQ(store.value(ids::Option2_1), -1);
     // The pre-announcement pair shares the name but not the frame.
-    EXPECT_EQ(store.value(opt("Option2(2)")), -1);
-    EXPECT_EQ(announced, (std::vector<OptionId>{opt("Option2(0)"), opt("Option2(1)")}));
+    EXPECT_EQ(store.value(ids::Option2_2), -1);
+    EXPECT_EQ(announced, (std::vector<OptionId>{ids::Option2_0, ids::Option2_1}));
 
     // Clearing the selected button leaves the group without a selection.
     announced.clear();
-    EXPECT_TRUE(store.setValue(opt("Option2(1)"), 0));
-    EXPECT_EQ(store.value(opt("Option2(0)")), 0);
-    EXPECT_EQ(announced, (std::vector<OptionId>{opt("Option2(1)")}));
+    EXPECT_TRUE(store.setValue(ids::Option2_1, 0));
+    EXPECT_EQ(store.value(ids::Option2_0), 0);
+    EXPECT_EQ(announced, (std::vector<OptionId>{ids::Option2_1}));
     // Writing what is already there announces nothing.
     announced.clear();
-    EXPECT_TRUE(store.setValue(opt("Option2(1)"), 0));
+    EXPECT_TRUE(store.setValue(ids::Option2_1, 0));
     EXPECT_TRUE(announced.empty());
 }
 
@@ -143,20 +144,20 @@ TEST(OptionRules, ControlsAndFramesFollowTheirSwitches) {
     // First start: the information-digit lists and the preview frames are off, the label
     // frame is on, the picture frames are hidden.
     EXPECT_EQ(targetState(store, "Frame3"), (TargetState{true, true}));
-    EXPECT_EQ(targetState(store, opt("Combo4(0)")), (TargetState{false, true}));
-    EXPECT_EQ(targetState(store, opt("Check3(4)")), (TargetState{false, true}));
+    EXPECT_EQ(targetState(store, ids::Combo4_0), (TargetState{false, true}));
+    EXPECT_EQ(targetState(store, ids::Check3_4), (TargetState{false, true}));
     EXPECT_EQ(targetState(store, "Frame6(1)"), (TargetState{false, false}));
     EXPECT_EQ(targetState(store, "Frame10"), (TargetState{false, false}));
-    EXPECT_EQ(targetState(store, opt("Check3(0)")), (TargetState{true, true}));
+    EXPECT_EQ(targetState(store, ids::Check3_0), (TargetState{true, true}));
 
-    store.setValue(opt("Check1"), 0);
-    store.setValue(opt("Check3(3)"), 1);
-    store.setValue(opt("Option3(1)"), -1);
-    store.setValue(opt("chkUseSeiriPrev"), 1);
+    store.setValue(ids::Check1, 0);
+    store.setValue(ids::Check3_3, 1);
+    store.setValue(ids::Option3_1, -1);
+    store.setValue(ids::chkUseSeiriPrev, 1);
     EXPECT_EQ(targetState(store, "Frame3"), (TargetState{false, true}));
-    EXPECT_EQ(targetState(store, opt("Combo4(3)")), (TargetState{true, true}));
-    EXPECT_EQ(targetState(store, opt("Combo4(4)")), (TargetState{true, true}));
-    EXPECT_EQ(targetState(store, opt("Combo4(0)")), (TargetState{false, true}));
+    EXPECT_EQ(targetState(store, ids::Combo4_3), (TargetState{true, true}));
+    EXPECT_EQ(targetState(store, ids::Combo4_4), (TargetState{true, true}));
+    EXPECT_EQ(targetState(store, ids::Combo4_0), (TargetState{false, true}));
     EXPECT_EQ(targetState(store, "Frame6(2)"), (TargetState{true, true}));
     EXPECT_EQ(targetState(store, "Frame7"), (TargetState{true, true}));
 }

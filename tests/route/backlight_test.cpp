@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "options/option_ids.h"
 #include "panel/panel_defaults.h"
 #include "panel/panel_picture.h"
 #include "tests/route/route_fixture.h"
@@ -37,10 +38,10 @@ protected:
     }
     // "個別に設定する", and "ユーザーパネル" with a file for a mode.
     void userPicture(int mode, const QString& file) {
-        const OptionId userButton[] = {opt("Option3(6)"), opt("Option3(2)"), opt("Option3(5)")};
-        const OptionId path[] = {opt("txtSelectPanel(0)"), opt("txtSelectPanel(1)"),
-                                 opt("txtSelectPanel(2)")};
-        options.setValue(opt("Option3(1)"), -1);
+        const OptionId userButton[] = {ids::Option3_6, ids::Option3_2, ids::Option3_5};
+        const OptionId path[] = {ids::txtSelectPanel_0, ids::txtSelectPanel_1,
+                                 ids::txtSelectPanel_2};
+        options.setValue(ids::Option3_1, -1);
         options.setValue(userButton[mode], -1);
         options.setText(path[mode], file);
     }
@@ -131,7 +132,7 @@ TEST_F(BacklightSwitch, ADeletedPictureKeepsThePanelsPictureButTheLabelsTakeTheM
     userPicture(1, writeJpeg(QStringLiteral("on1.jpg"), QColor(250, 20, 20)));
     const QString on2 = writeJpeg(QStringLiteral("on2.jpg"), QColor(20, 250, 20));
     userPicture(2, on2);
-    options.setValue(opt("Command5(2)"), 0x000080FF);  // orange
+    options.setValue(ids::Command5_2, 0x000080FF);  // orange
     press(1);
     const QImage on1 = shown();
     ASSERT_TRUE(QFile::remove(on2));
@@ -148,7 +149,7 @@ TEST_F(BacklightSwitch, TextNamedAsABitmapIsReportedAndOnlyTheLabelsChange) {
     f.write("panel picture\r\n");
     f.close();
     userPicture(2, text);
-    options.setValue(opt("Command5(2)"), 0x00FF00FF);
+    options.setValue(ids::Command5_2, 0x00FF00FF);
     press(2);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "options/option_ids.h"
 #include "route/console_input.h"
 #include "tests/route/route_fixture.h"
 #include "tests/support/user_input_queue.h"
@@ -44,7 +45,7 @@ class Hurried : public ConsoleTest {
 protected:
     Hurried() {
         writeRoute(QStringLiteral("12"), sampleRoute(6));
-        options.setValue(opt("Combo6"), 1);
+        options.setValue(ids::Combo6, 1);
         console.show();
         type(QStringLiteral("R12S1"));
     }
@@ -152,7 +153,7 @@ private:
 };
 
 TEST_F(Hurried, ABacklightPressDuringALoadSwitchesWhenTheLoadHasEnded) {
-    options.setValue(opt("Command5(1)"), 0x00C0FFC0);
+    options.setValue(ids::Command5_1, 0x00C0FFC0);
     QString nameWhenSwitched = QStringLiteral("(not switched)");
     PaletteWatch watch(*panel.labels[1], [&] { nameWhenSwitched = shownName(); });
     bool clicked = false;

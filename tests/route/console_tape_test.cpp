@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "sound/mdl_kv_tape.h"
 #include "tests/route/route_fixture.h"
@@ -31,10 +32,10 @@ protected:
         console.services.tapeBack = [this] { tape->TapeBack(options); };
         console.services.currentStepFlag = [this] { return tape->StepFlag(tape->TapePosition()); };
         console.Load();
-        options.setText(opt("Text2(1)"), folder.path());
-        options.setText(opt("txtSelectSound(3)"), QStringLiteral("/s/before.wav"));
-        options.setText(opt("txtSelectSound(4)"), QStringLiteral("/s/flag1.wav"));
-        options.setText(opt("txtSelectSound(7)"), QStringLiteral("/s/step.wav"));
+        options.setText(ids::Text2_1, folder.path());
+        options.setText(ids::txtSelectSound_3, QStringLiteral("/s/before.wav"));
+        options.setText(ids::txtSelectSound_4, QStringLiteral("/s/flag1.wav"));
+        options.setText(ids::txtSelectSound_7, QStringLiteral("/s/step.wav"));
         writeRoute(QStringLiteral("12"), sampleRoute(6));
     }
     void writeTape(const char16_t* text) {
@@ -89,7 +90,7 @@ TEST_F(ConsoleTape, BackRightAfterALoadGoesToTheFirstEntrySilentlyAndStepsBackBy
 TEST_F(ConsoleTape, TheForwardSoundIsTheOneForAllWhileBackGoesByTheFlag) {
     writeTape(u"駅前です。,0,1\r\n市役所前です。,0,1\r\n");
     load(QStringLiteral("12"), QStringLiteral("1"));
-    ASSERT_TRUE(options.selected(opt("Option2(2)")));
+    ASSERT_TRUE(options.selected(ids::Option2_2));
     sounds.clear();
     console.cmdTapeNext()->click();
     console.cmdTapeNext()->click();

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
 #include "route/console_input.h"
@@ -114,7 +115,7 @@ protected:
 };
 
 TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
-    options.setText(opt("txtSelectSound(1)"), QStringLiteral("/s/key.wav"));
+    options.setText(ids::txtSelectSound_1, QStringLiteral("/s/key.wav"));
     for (int key : {10, 1, 2, 11, 3})
         QTest::mouseClick(console.CommandButton1(key), Qt::LeftButton, {}, QPoint(15, 13));
     EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
@@ -126,8 +127,8 @@ TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
 }
 
 TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
-    options.setText(opt("txtSelectSound(0)"), QStringLiteral("/s/route.wav"));
-    options.setText(opt("txtSelectSound(1)"), QStringLiteral("/s/key.wav"));
+    options.setText(ids::txtSelectSound_0, QStringLiteral("/s/route.wav"));
+    options.setText(ids::txtSelectSound_1, QStringLiteral("/s/key.wav"));
     console.List2(4)->setCurrentRow(3);
     console.List3(0)->setCurrentRow(1);
     EXPECT_EQ(sounds, (std::vector<PlayedSound>{
@@ -137,7 +138,7 @@ TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
 }
 
 TEST_F(Console, AListSoundsOnEveryClickButNotOnFocus) {
-    options.setText(opt("txtSelectSound(1)"), QStringLiteral("/s/key.wav"));
+    options.setText(ids::txtSelectSound_1, QStringLiteral("/s/key.wav"));
     console.show();
     console.Frame1_DblClick(1);  // the list frame in front
     QListWidget* list = console.List2(0);
@@ -168,7 +169,7 @@ TEST_F(Console, DoubleClickSendsTheVisibleFrameBack) {
 
 TEST_F(Console, DataStepsStopAtBothEndsWithoutSoundOrRefresh) {
     writeRoute(QStringLiteral("12"), fiveStops());
-    options.setText(opt("txtSelectSound(7)"), QStringLiteral("/s/step.wav"));
+    options.setText(ids::txtSelectSound_7, QStringLiteral("/s/step.wav"));
     load(QStringLiteral("12"), QStringLiteral("1"));
     step(0);
     EXPECT_TRUE(sounds.empty());
@@ -189,11 +190,11 @@ TEST_F(Console, DataStepsStopAtBothEndsWithoutSoundOrRefresh) {
 
 TEST_F(Console, TheStepSoundFollowsDataColumn30) {
     writeRoute(QStringLiteral("12"), fiveStops());
-    options.setValue(opt("Option2(1)"), -1);
-    options.setValue(opt("Combo1"), 29);
-    options.setValue(opt("Option6(0)"), -1);
-    const OptionId soundBoxes[] = {opt("txtSelectSound(8)"), opt("txtSelectSound(9)"),
-                                   opt("txtSelectSound(10)")};
+    options.setValue(ids::Option2_1, -1);
+    options.setValue(ids::Combo1, 29);
+    options.setValue(ids::Option6_0, -1);
+    const OptionId soundBoxes[] = {ids::txtSelectSound_8, ids::txtSelectSound_9,
+                                   ids::txtSelectSound_10};
     for (int v = 1; v <= 3; ++v)
         options.setText(soundBoxes[v - 1], QStringLiteral("/s/%1.wav").arg(v));
     load(QStringLiteral("12"), QStringLiteral("1"));
@@ -504,8 +505,8 @@ TEST_F(ConsoleLoad, TheListsAreJoinedLeftToRight) {
 
 TEST_F(ConsoleLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));
-    options.setText(opt("txtSelectSound(0)"), QStringLiteral("/s/route.wav"));
-    options.setValue(opt("Combo6"), 1);
+    options.setText(ids::txtSelectSound_0, QStringLiteral("/s/route.wav"));
+    options.setValue(ids::Combo6, 1);
     panel.ChimeiCtl()->setTsugiwaMode(2);
     load(QStringLiteral("12"), QStringLiteral("2"));
     ASSERT_TRUE(boxes.shown.empty());
@@ -533,7 +534,7 @@ TEST_F(ConsoleLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
 }
 
 TEST_F(ConsoleLoad, TheAnnouncementsLoadFromTheirFolderByRouteNumber) {
-    options.setText(opt("Text2(1)"), QStringLiteral("/ann"));
+    options.setText(ids::Text2_1, QStringLiteral("/ann"));
     load(QStringLiteral("0012"), QStringLiteral("1"));
     EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("/ann/|12")});
     EXPECT_TRUE(console.cmdTapeNext()->isEnabled());

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
 #include "route/disp_data.h"
@@ -123,27 +124,27 @@ TEST_F(Refresh, InformationDigitsWinOverFaresInTheirOrder) {
         std::vector<QString> lastWrites;  // after the fares
     } cases[] = {
         {"ticket number into cell 3",
-         {{opt("Check3(1)"), 1}, {opt("Combo4(1)"), 2}},
+         {{ids::Check3_1, 1}, {ids::Combo4_1, 2}},
          {QStringLiteral("3 = 5")}},
-        {"order number", {{opt("Check3(0)"), 1}, {opt("Combo4(0)"), 0}}, {QStringLiteral("1 = 5")}},
+        {"order number", {{ids::Check3_0, 1}, {ids::Combo4_0, 0}}, {QStringLiteral("1 = 5")}},
         {"order from 0",
-         {{opt("Check3(0)"), 1}, {opt("Check3(4)"), 1}, {opt("Combo4(0)"), 0}},
+         {{ids::Check3_0, 1}, {ids::Check3_4, 1}, {ids::Combo4_0, 0}},
          {QStringLiteral("1 = 4")}},
         {"route as typed",
-         {{opt("Check3(2)"), 1}, {opt("Combo4(2)"), 22}},
+         {{ids::Check3_2, 1}, {ids::Combo4_2, 22}},
          {QStringLiteral("23 = 00012")}},
         {"data column 30",
-         {{opt("Check3(3)"), 1}, {opt("Combo4(4)"), 29}, {opt("Combo4(3)"), 9}},
+         {{ids::Check3_3, 1}, {ids::Combo4_4, 29}, {ids::Combo4_3, 9}},
          {QStringLiteral("10 = 350")}},
         {"later wins on one cell",
-         {{opt("Check3(0)"), 1},
-          {opt("Combo4(0)"), 6},
-          {opt("Check3(3)"), 1},
-          {opt("Combo4(4)"), 0},
-          {opt("Combo4(3)"), 6}},
+         {{ids::Check3_0, 1},
+          {ids::Combo4_0, 6},
+          {ids::Check3_3, 1},
+          {ids::Combo4_4, 0},
+          {ids::Combo4_3, 6}},
          {QStringLiteral("7 = 5"), QStringLiteral("7 = 60")}},
         {"no cell chosen is the hidden cell",
-         {{opt("Check3(1)"), 1}, {opt("Combo4(1)"), -1}},
+         {{ids::Check3_1, 1}, {ids::Combo4_1, -1}},
          {QStringLiteral("0 = 5")}},
     };
     for (const Case& c : cases) {
@@ -160,7 +161,7 @@ TEST_F(Refresh, InformationDigitsWinOverFaresInTheirOrder) {
 }
 
 TEST_F(Refresh, TheFirstRecordIsShownWithoutThePrefix) {
-    options.setValue(opt("Combo6"), 2);
+    options.setValue(ids::Combo6, 2);
     route.StartSection = 24;
     show(1);
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("mode 0"), QStringLiteral("name 停留所1"),
@@ -173,8 +174,8 @@ TEST_F(Refresh, TheFirstRecordIsShownWithoutThePrefix) {
 TEST_F(Refresh, RecordsAndColumnsOutsideTheirTablesAreIndexErrors) {
     EXPECT_EQ(show(0), RouteError::IndexOutOfRange);
     EXPECT_EQ(show(302), RouteError::IndexOutOfRange);
-    options.setValue(opt("Check3(3)"), 1);
-    options.setValue(opt("Combo4(4)"), -1);
+    options.setValue(ids::Check3_3, 1);
+    options.setValue(ids::Combo4_4, -1);
     EXPECT_EQ(show(3), RouteError::IndexOutOfRange);
 }
 
@@ -192,13 +193,12 @@ TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
     EXPECT_TRUE(library.drawings.empty());
     EXPECT_TRUE(blank());
 
-    options.setValue(opt("chkUseSeiriPrev"), 1);
-    options.setText(opt("txtSeiriPlgDir"), QStringLiteral("/plug/ins.4SP"));
-    options.setText(opt("Label10"), QStringLiteral("2008/03/05"));
-    const std::pair<OptionId, QString> dates[] = {
-        {opt("Option4(0)"), QStringLiteral("03-05-2026")},
-        {opt("Option4(1)"), QStringLiteral("02-28-2026")},
-        {opt("Option4(2)"), QStringLiteral("2008/03/05")}};
+    options.setValue(ids::chkUseSeiriPrev, 1);
+    options.setText(ids::txtSeiriPlgDir, QStringLiteral("/plug/ins.4SP"));
+    options.setText(ids::Label10, QStringLiteral("2008/03/05"));
+    const std::pair<OptionId, QString> dates[] = {{ids::Option4_0, QStringLiteral("03-05-2026")},
+                                                  {ids::Option4_1, QStringLiteral("02-28-2026")},
+                                                  {ids::Option4_2, QStringLiteral("2008/03/05")}};
     for (auto [choice, date] : dates) {
         options.setValue(choice, -1);
         show(4);
@@ -214,7 +214,7 @@ TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
         EXPECT_EQ(d.company, -1);
         EXPECT_FALSE(blank());
     }
-    options.setValue(opt("chkUseSeiriPrev"), 0);
+    options.setValue(ids::chkUseSeiriPrev, 0);
     show(4);
     EXPECT_TRUE(blank());
 }

@@ -12,6 +12,7 @@
 
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "panel/panel.h"
 #include "panel/panel_window.h"
@@ -166,13 +167,13 @@ protected:
 // The route session over the options in memory and a recording panel: no dialog, no console.
 class SessionTest : public ::testing::Test, protected FareFolder {
 protected:
-    SessionTest() { options.setText(opt("Text2(0)"), folder.path()); }
+    SessionTest() { options.setText(ids::Text2_0, folder.path()); }
 
     // A load as "リセット" makes it, without the console's wait: the entry, the route file, the
     // route selection and the starting stop. The first failure ends it and is returned.
     RouteError load(const QString& route, const QString& section, bool lateNight = false) {
         session.enter(route, section);
-        if (RouteError e = session.loadFile(withFolderSeparator(options.text(opt("Text2(0)"))));
+        if (RouteError e = session.loadFile(withFolderSeparator(options.text(ids::Text2_0)));
             e != RouteError::None)
             return e;
         session.beginSelection();
@@ -195,7 +196,7 @@ protected:
 class ConsoleTest : public ::testing::Test, protected FareFolder {
 protected:
     ConsoleTest() {
-        options.setText(opt("Text2(0)"), folder.path());
+        options.setText(ids::Text2_0, folder.path());
         console.services.playSoundFile = [this](const QString& f, const QString& c, bool s, int) {
             sounds.push_back({f, c, s});
         };

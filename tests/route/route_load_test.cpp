@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "options/option_ids.h"
 #include "route/route_load.h"
 #include "tests/route/route_fixture.h"
 
@@ -147,7 +148,7 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
     }
     ::close(fd);
 
-    options.setText(opt("Text2(0)"), folder.filePath(QStringLiteral("no-such-folder")));
+    options.setText(ids::Text2_0, folder.filePath(QStringLiteral("no-such-folder")));
     EXPECT_EQ(routeErrorText(load(QStringLiteral("12"), QStringLiteral("1"))),
               QStringLiteral("運賃データのフォルダーが見つかりません。"));
 }
@@ -175,10 +176,10 @@ TEST_F(RouteLoad, APathThatCannotBeLookedAtIsUnreadableNotMissing) {
         {"12", folder.filePath(QStringLiteral("plain")), unreadable},
     };
     for (const auto& c : cases) {
-        options.setText(opt("Text2(0)"), folder.path());
+        options.setText(ids::Text2_0, folder.path());
         ASSERT_EQ(load(QStringLiteral("12"), QStringLiteral("3")), RouteError::None);
         log.clear();
-        options.setText(opt("Text2(0)"), c.dataFolder);
+        options.setText(ids::Text2_0, c.dataFolder);
         EXPECT_EQ(routeErrorText(load(QString::fromUtf8(c.route), QStringLiteral("1"))), c.message)
             << c.route;
         EXPECT_TRUE(log.empty()) << c.route;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
 #include "route/preview_box.h"
@@ -34,8 +35,8 @@ public:
 class TicketPreview : public ConsoleTest {
 protected:
     TicketPreview() {
-        options.setValue(opt("chkUseSeiriPrev"), 1);
-        options.setText(opt("txtSeiriPlgDir"),
+        options.setValue(ids::chkUseSeiriPrev, 1);
+        options.setText(ids::txtSeiriPlgDir,
                         QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP"));
         writeRoute(QStringLiteral("12"), sampleRoute(5));
     }
@@ -59,18 +60,18 @@ TEST_F(TicketPreview, EveryRefreshDrawsTheTicketAndAPreviewSwitchedOffIsWhite) {
     console.Command2_Click(1);  // the next stop has another ticket number
     EXPECT_NE(picture(), first);
 
-    options.setValue(opt("chkUseSeiriPrev"), 0);
+    options.setValue(ids::chkUseSeiriPrev, 0);
     console.Command2_Click(0);
     EXPECT_EQ(inked(picture()), 0);
     EXPECT_EQ(picture().pixel(0, 0), qRgb(255, 255, 255));
 }
 
 TEST_F(TicketPreview, TheDateOfTheRouteLoadStaysWhenTheDayChanges) {
-    options.setValue(opt("Option4(1)"), -1);
+    options.setValue(ids::Option4_1, -1);
     load(QStringLiteral("12"), QStringLiteral("2"));
     clock.time = clock.time.addDays(1);
     console.Command2_Click(1);
-    options.setValue(opt("Option4(0)"), -1);
+    options.setValue(ids::Option4_0, -1);
     console.Command2_Click(1);
     EXPECT_EQ(library.dates,
               (QStringList{QStringLiteral("03-05-2026"), QStringLiteral("03-05-2026"),

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/kv_degit.h"
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "platform/cp932.h"
 #include "platform/file_browser.h"
@@ -45,6 +46,9 @@ protected:
     OptionsStore store;
     frmOption dialog{store};
     void SetUp() override { dialog.Load(); }
+    QPushButton* button(OptionId colour) {
+        return qobject_cast<QPushButton*>(dialog.control(colour));
+    }
     QPushButton* button(const char* name) {
         return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
     }
@@ -66,24 +70,24 @@ TEST_F(FrmOptionActions, EachPathButtonRunsItsPickerAndOnlyAChosenPathReplacesTh
         QByteArray filter;
         const char* title;
     } cases[] = {
-        {"Command3(0)", opt("Text2(0)"), K::Folder, {}, folderPrompt},
-        {"Command3(1)", opt("Text2(1)"), K::Folder, {}, folderPrompt},
-        {"cmdSelectSound(0)", opt("txtSelectSound(0)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(1)", opt("txtSelectSound(1)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(3)", opt("txtSelectSound(3)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(4)", opt("txtSelectSound(4)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(5)", opt("txtSelectSound(5)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(6)", opt("txtSelectSound(6)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(7)", opt("txtSelectSound(7)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(8)", opt("txtSelectSound(8)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(9)", opt("txtSelectSound(9)"), K::File, sounds, soundTitle},
-        {"cmdSelectSound(10)", opt("txtSelectSound(10)"), K::File, sounds, soundTitle},
-        {"Command6(0)", opt("txtSelectPanel(0)"), K::File, pictures, pictureTitle},
-        {"Command6(1)", opt("txtSelectPanel(1)"), K::File, pictures, pictureTitle},
-        {"Command6(2)", opt("txtSelectPanel(2)"), K::File, pictures, pictureTitle},
+        {"Command3(0)", ids::Text2_0, K::Folder, {}, folderPrompt},
+        {"Command3(1)", ids::Text2_1, K::Folder, {}, folderPrompt},
+        {"cmdSelectSound(0)", ids::txtSelectSound_0, K::File, sounds, soundTitle},
+        {"cmdSelectSound(1)", ids::txtSelectSound_1, K::File, sounds, soundTitle},
+        {"cmdSelectSound(3)", ids::txtSelectSound_3, K::File, sounds, soundTitle},
+        {"cmdSelectSound(4)", ids::txtSelectSound_4, K::File, sounds, soundTitle},
+        {"cmdSelectSound(5)", ids::txtSelectSound_5, K::File, sounds, soundTitle},
+        {"cmdSelectSound(6)", ids::txtSelectSound_6, K::File, sounds, soundTitle},
+        {"cmdSelectSound(7)", ids::txtSelectSound_7, K::File, sounds, soundTitle},
+        {"cmdSelectSound(8)", ids::txtSelectSound_8, K::File, sounds, soundTitle},
+        {"cmdSelectSound(9)", ids::txtSelectSound_9, K::File, sounds, soundTitle},
+        {"cmdSelectSound(10)", ids::txtSelectSound_10, K::File, sounds, soundTitle},
+        {"Command6(0)", ids::txtSelectPanel_0, K::File, pictures, pictureTitle},
+        {"Command6(1)", ids::txtSelectPanel_1, K::File, pictures, pictureTitle},
+        {"Command6(2)", ids::txtSelectPanel_2, K::File, pictures, pictureTitle},
     };
     // The panel pictures' buttons work while their frames are enabled.
-    store.setValue(opt("Option3(1)"), -1);
+    store.setValue(ids::Option3_1, -1);
     const QString before = QStringLiteral("/前の/選択");
     const QString chosen = QStringLiteral("/home/運転士/発車ベル～1");
     for (const auto& c : cases) {
@@ -118,16 +122,15 @@ TEST_F(FrmOptionActions, EachPathButtonRunsItsPickerAndOnlyAChosenPathReplacesTh
 }
 
 TEST_F(FrmOptionActions, EachColourButtonStartsFromItsColourAndOnlyAChosenColourSticks) {
-    for (const char* name :
-         {"Command5(0)", "Command5(1)", "Command5(2)", "Command8(0)", "Command8(1)", "Command8(2)",
-          "Command9(0)", "Command9(1)", "Command9(2)"}) {
-        SCOPED_TRACE(name);
-        const OptionId id = *findOption(name);
+    for (OptionId id :
+         {ids::Command5_0, ids::Command5_1, ids::Command5_2, ids::Command8_0, ids::Command8_1,
+          ids::Command8_2, ids::Command9_0, ids::Command9_1, ids::Command9_2}) {
+        SCOPED_TRACE(id.row().control);
         const std::int32_t start = store.value(id);
         pickers.calls.clear();
         pickers.colourLeft = 0x00ABCDEF;  // a cancelled picker may leave anything behind
         pickers.colourResult = 0;
-        button(name)->click();
+        button(id)->click();
         ASSERT_EQ(pickers.calls.size(), 1u);
         EXPECT_EQ(pickers.calls[0].kind, ScriptedPickers::Kind::Colour);
         EXPECT_EQ(pickers.calls[0].owner, &dialog);
@@ -136,9 +139,9 @@ TEST_F(FrmOptionActions, EachColourButtonStartsFromItsColourAndOnlyAChosenColour
 
         pickers.colourLeft = 0x00123456;
         pickers.colourResult = 1;
-        button(name)->click();
+        button(id)->click();
         EXPECT_EQ(store.value(id), 0x00123456);
-        EXPECT_EQ(buttonColour(button(name)), 0x00123456);
+        EXPECT_EQ(buttonColour(button(id)), 0x00123456);
     }
 }
 
@@ -151,7 +154,7 @@ TEST_F(FrmOptionActions, TheCustomColoursGoToEveryPickerAndComeBackFromIt) {
     VelkP4Res::CustomColourTable edited{};
     edited[0] = 0x11;  // the user made a custom colour, then cancelled
     pickers.customColoursLeft = edited;
-    button("Command9(1)")->click();
+    button(ids::Command9_1)->click();
     ASSERT_EQ(pickers.calls.size(), 1u);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pickers.calls[0].customColours.data()), 68),
               stored);
@@ -159,7 +162,7 @@ TEST_F(FrmOptionActions, TheCustomColoursGoToEveryPickerAndComeBackFromIt) {
     EXPECT_EQ(kept, QByteArray(reinterpret_cast<const char*>(edited.data()), 68));
 
     pickers.customColoursLeft.reset();
-    button("Command5(0)")->click();
+    button(ids::Command5_0)->click();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pickers.calls[1].customColours.data()), 68),
               kept);
 
@@ -176,14 +179,14 @@ TEST_F(FrmOptionActions, APickedUnlitColourShowsInThePreviewCellAtOnce) {
     EXPECT_EQ(cell_pixels::countColour(cell_pixels::render(cell), cell.rect(), unlit), 0);
     pickers.colourLeft = unlit;
     pickers.colourResult = 1;
-    button("Command8(1)")->click();
+    button(ids::Command8_1)->click();
     // The unlit "8" in front of "123" and the unlit segments behind the digits.
     EXPECT_GT(cell_pixels::countColour(cell_pixels::render(cell), cell.rect(), unlit), 20);
 }
 
 TEST_F(FrmOptionActions, TheFolderButtonsOpenTheirFolderInTheFileBrowser) {
-    store.setText(opt("Text2(0)"), QStringLiteral("/srv/運賃データ"));
-    store.setText(opt("Text2(1)"), QStringLiteral("/srv/放送 データ"));
+    store.setText(ids::Text2_0, QStringLiteral("/srv/運賃データ"));
+    store.setText(ids::Text2_1, QStringLiteral("/srv/放送 データ"));
     button("Command10(1)")->click();
     button("Command10(0)")->click();
     ASSERT_EQ(browser.opened.size(), 2u);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "settings/frm_option.h"
 #include "tests/support/accessible.h"
@@ -172,9 +173,9 @@ TEST_F(FrmOptionLayout, NotesHeadingsAndButtonsStandInTheirFrames) {
 
 TEST_F(FrmOptionLayout, TheListsStandInTheCaptionsAndTheWholeCaptionTogglesItsBox) {
     showPage(2);
-    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("Check3(3)"));
-    auto* column = dialog.findChild<QWidget*>(QStringLiteral("Combo4(4)"));
-    auto* cell = dialog.findChild<QWidget*>(QStringLiteral("Combo4(3)"));
+    auto* box = qobject_cast<QCheckBox*>(dialog.control(ids::Check3_3));
+    auto* column = dialog.control(ids::Combo4_4);
+    auto* cell = dialog.control(ids::Combo4_3);
     // Left to right on one line: "データの", the column, "列目の値を、", the cell, "コマ目…".
     QLabel* middle = nullptr;
     QLabel* end = nullptr;
@@ -191,17 +192,17 @@ TEST_F(FrmOptionLayout, TheListsStandInTheCaptionsAndTheWholeCaptionTogglesItsBo
     EXPECT_LT(cell->geometry().right(), end->x());
 
     QTest::mouseClick(end, Qt::LeftButton);
-    EXPECT_TRUE(store.checked(opt("Check3(3)")));
+    EXPECT_TRUE(store.checked(ids::Check3_3));
     EXPECT_TRUE(cell->isEnabled());
     QTest::mouseClick(middle, Qt::LeftButton);
-    EXPECT_FALSE(store.checked(opt("Check3(3)")));
+    EXPECT_FALSE(store.checked(ids::Check3_3));
     // The list's own label is only a label.
     showPage(4);
     QLabel* combo1Caption = nullptr;
     for (QLabel* label : find(QStringLiteral("Frame2(1)"))->findChildren<QLabel*>())
         if (label->text() == QStringLiteral("運賃データの")) combo1Caption = label;
     ASSERT_NE(combo1Caption, nullptr);
-    EXPECT_EQ(combo1Caption->buddy(), dialog.control(opt("Combo1")));
+    EXPECT_EQ(combo1Caption->buddy(), dialog.control(ids::Combo1));
 }
 
 // A caption is cut when the room the layout gave its widget is smaller than what it needs.
@@ -249,8 +250,8 @@ std::vector<std::string> clippedTexts(QWidget* page) {
 TEST_F(FrmOptionLayout, NoCaptionIsCutOnAnyPageWithEveryFrameShownOrNot) {
     for (bool allShown : {false, true}) {
         if (allShown) {
-            store.setValue(opt("Option3(1)"), -1);
-            store.setValue(opt("chkUseSeiriPrev"), 1);
+            store.setValue(ids::Option3_1, -1);
+            store.setValue(ids::chkUseSeiriPrev, 1);
         }
         for (int i = 0; i < 6; ++i) {
             showPage(i);
@@ -274,8 +275,8 @@ TEST_F(FrmOptionLayout, EveryButtonAndOptionIsReachableByItsCaption) {
         return accessible::find(dialog, name, role);
     };
     const auto press = accessible::press;
-    store.setValue(opt("Option3(1)"), -1);
-    store.setValue(opt("chkUseSeiriPrev"), 1);
+    store.setValue(ids::Option3_1, -1);
+    store.setValue(ids::chkUseSeiriPrev, 1);
     for (int i : {5, 2, 0, 3, 1, 4}) {
         SCOPED_TRACE(i);
         QAccessibleInterface* button =

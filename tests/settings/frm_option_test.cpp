@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "controls/kv_degit.h"
+#include "options/option_ids.h"
 #include "options/option_rules.h"
 #include "options/options_store.h"
 #include "settings/bound_controls.h"
@@ -67,32 +68,32 @@ TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
                 break;
         }
     }
-    for (OptionId id : {opt("Combo4(0)"), opt("Combo4(1)"), opt("Combo4(2)"), opt("Combo4(3)"),
-                        opt("Combo4(4)"), opt("Check3(4)")})
+    for (OptionId id :
+         {ids::Combo4_0, ids::Combo4_1, ids::Combo4_2, ids::Combo4_3, ids::Combo4_4, ids::Check3_4})
         EXPECT_FALSE(widget<QWidget>(id)->isEnabled()) << id.row().control;
-    EXPECT_TRUE(widget<QWidget>(opt("Check3(0)"))->isEnabled());
+    EXPECT_TRUE(widget<QWidget>(ids::Check3_0)->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(FrmOptionTest, LoadFillsTheLists) {
-    auto* cells = widget<QComboBox>(opt("Combo4(3)"));
+    auto* cells = widget<QComboBox>(ids::Combo4_3);
     ASSERT_EQ(cells->count(), 23);
     EXPECT_EQ(cells->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(cells->itemText(22), QStringLiteral("23"));
-    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->count(), 150);
-    EXPECT_EQ(widget<QComboBox>(opt("Combo4(4)"))->itemText(149), QStringLiteral("150"));
-    auto* styles = widget<QComboBox>(opt("Combo2"));
+    EXPECT_EQ(widget<QComboBox>(ids::Combo1)->count(), 150);
+    EXPECT_EQ(widget<QComboBox>(ids::Combo4_4)->itemText(149), QStringLiteral("150"));
+    auto* styles = widget<QComboBox>(ids::Combo2);
     ASSERT_EQ(styles->count(), 12);
     EXPECT_EQ(styles->itemText(0), QStringLiteral("1,2,3... 23 （既定の表示）"));
     EXPECT_EQ(styles->itemText(1), QStringLiteral("0,1,2... 22"));
     EXPECT_EQ(styles->itemText(11), QStringLiteral("(無地)、2,3... 23"));
     EXPECT_EQ(styles->currentIndex(), 0);
-    EXPECT_EQ(store.text(opt("Label10")), QStringLiteral("2026/03/05"));
-    EXPECT_EQ(widget<QLabel>(opt("Label10"))->text(), QStringLiteral("2026/03/05"));
-    EXPECT_EQ(store.value(opt("Combo3")), -1);
-    EXPECT_EQ(widget<QComboBox>(opt("Combo3"))->currentIndex(), -1);
-    EXPECT_EQ(widget<QComboBox>(opt("Combo6"))->count(), 3);
+    EXPECT_EQ(store.text(ids::Label10), QStringLiteral("2026/03/05"));
+    EXPECT_EQ(widget<QLabel>(ids::Label10)->text(), QStringLiteral("2026/03/05"));
+    EXPECT_EQ(store.value(ids::Combo3), -1);
+    EXPECT_EQ(widget<QComboBox>(ids::Combo3)->currentIndex(), -1);
+    EXPECT_EQ(widget<QComboBox>(ids::Combo6)->count(), 3);
 }
 
 TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
@@ -107,42 +108,42 @@ TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
 }
 
 TEST_F(FrmOptionTest, WhatTheUserDoesIsInTheStoreAtOnce) {
-    widget<QCheckBox>(opt("Check3(3)"))->click();
-    EXPECT_EQ(store.value(opt("Check3(3)")), 1);
-    widget<QRadioButton>(opt("Option6(0)"))->click();
-    EXPECT_EQ(store.value(opt("Option6(0)")), -1);
-    EXPECT_EQ(store.value(opt("Option6(1)")), 0);
-    EXPECT_FALSE(widget<QRadioButton>(opt("Option6(1)"))->isChecked());
+    widget<QCheckBox>(ids::Check3_3)->click();
+    EXPECT_EQ(store.value(ids::Check3_3), 1);
+    widget<QRadioButton>(ids::Option6_0)->click();
+    EXPECT_EQ(store.value(ids::Option6_0), -1);
+    EXPECT_EQ(store.value(ids::Option6_1), 0);
+    EXPECT_FALSE(widget<QRadioButton>(ids::Option6_1)->isChecked());
     // A click on the selected button keeps it selected.
-    widget<QRadioButton>(opt("Option6(0)"))->click();
-    EXPECT_TRUE(widget<QRadioButton>(opt("Option6(0)"))->isChecked());
-    EXPECT_EQ(store.value(opt("Option6(0)")), -1);
-    widget<QComboBox>(opt("Combo1"))->setCurrentIndex(29);
-    EXPECT_EQ(store.value(opt("Combo1")), 29);
-    auto* path = widget<QLineEdit>(opt("txtSelectSound(9)"));
+    widget<QRadioButton>(ids::Option6_0)->click();
+    EXPECT_TRUE(widget<QRadioButton>(ids::Option6_0)->isChecked());
+    EXPECT_EQ(store.value(ids::Option6_0), -1);
+    widget<QComboBox>(ids::Combo1)->setCurrentIndex(29);
+    EXPECT_EQ(store.value(ids::Combo1), 29);
+    auto* path = widget<QLineEdit>(ids::txtSelectSound_9);
     path->setFocus();
     QTest::keyClicks(path, QStringLiteral("/tmp/a.wav"));
-    EXPECT_EQ(store.text(opt("txtSelectSound(9)")), QStringLiteral("/tmp/a.wav"));
+    EXPECT_EQ(store.text(ids::txtSelectSound_9), QStringLiteral("/tmp/a.wav"));
 }
 
 TEST_F(FrmOptionTest, WhatTheStoreIsGivenShowsInTheControls) {
-    store.setValue(opt("Check3(3)"), 1);
-    EXPECT_TRUE(widget<QCheckBox>(opt("Check3(3)"))->isChecked());
+    store.setValue(ids::Check3_3, 1);
+    EXPECT_TRUE(widget<QCheckBox>(ids::Check3_3)->isChecked());
     // A stored group with no selection stays without one.
-    store.setValue(opt("Option6(1)"), 0);
-    EXPECT_FALSE(widget<QRadioButton>(opt("Option6(0)"))->isChecked());
-    EXPECT_FALSE(widget<QRadioButton>(opt("Option6(1)"))->isChecked());
-    store.setValue(opt("Command9(1)"), 0x00123456);
-    EXPECT_EQ(buttonColour(widget<QPushButton>(opt("Command9(1)"))), 0x00123456);
-    store.setValue(opt("Combo1"), 29);
-    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->currentIndex(), 29);
+    store.setValue(ids::Option6_1, 0);
+    EXPECT_FALSE(widget<QRadioButton>(ids::Option6_0)->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(ids::Option6_1)->isChecked());
+    store.setValue(ids::Command9_1, 0x00123456);
+    EXPECT_EQ(buttonColour(widget<QPushButton>(ids::Command9_1)), 0x00123456);
+    store.setValue(ids::Combo1, 29);
+    EXPECT_EQ(widget<QComboBox>(ids::Combo1)->currentIndex(), 29);
     // Past the list: refused, the list keeps its line.
-    EXPECT_FALSE(store.setValue(opt("Combo1"), 150));
-    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->currentIndex(), 29);
-    store.setValue(opt("Combo1"), -1);
-    EXPECT_EQ(widget<QComboBox>(opt("Combo1"))->currentIndex(), -1);
-    store.setText(opt("txtSelectSound(9)"), QStringLiteral("/tmp/二.wav"));
-    EXPECT_EQ(widget<QLineEdit>(opt("txtSelectSound(9)"))->text(), QStringLiteral("/tmp/二.wav"));
+    EXPECT_FALSE(store.setValue(ids::Combo1, 150));
+    EXPECT_EQ(widget<QComboBox>(ids::Combo1)->currentIndex(), 29);
+    store.setValue(ids::Combo1, -1);
+    EXPECT_EQ(widget<QComboBox>(ids::Combo1)->currentIndex(), -1);
+    store.setText(ids::txtSelectSound_9, QStringLiteral("/tmp/二.wav"));
+    EXPECT_EQ(widget<QLineEdit>(ids::txtSelectSound_9)->text(), QStringLiteral("/tmp/二.wav"));
 }
 
 TEST_F(FrmOptionTest, FramesFollowTheirSwitchesByClickAndByStore) {
@@ -155,25 +156,25 @@ TEST_F(FrmOptionTest, FramesFollowTheirSwitchesByClickAndByStore) {
     EXPECT_TRUE(offPicture->isHidden());
     EXPECT_TRUE(plugin->isHidden());
 
-    widget<QCheckBox>(opt("Check1"))->click();
+    widget<QCheckBox>(ids::Check1)->click();
     EXPECT_FALSE(labels->isEnabled());
-    EXPECT_FALSE(widget<QComboBox>(opt("Combo2"))->isEnabled());
-    store.setValue(opt("Check1"), 1);  // as a restore does
+    EXPECT_FALSE(widget<QComboBox>(ids::Combo2)->isEnabled());
+    store.setValue(ids::Check1, 1);  // as a restore does
     EXPECT_TRUE(labels->isEnabled());
 
-    widget<QRadioButton>(opt("Option3(1)"))->click();
+    widget<QRadioButton>(ids::Option3_1)->click();
     EXPECT_TRUE(offPicture->isEnabled());
     EXPECT_FALSE(offPicture->isHidden());
-    store.setValue(opt("Option3(0)"), -1);
+    store.setValue(ids::Option3_0, -1);
     EXPECT_TRUE(offPicture->isHidden());
 
-    widget<QCheckBox>(opt("Check3(3)"))->click();
-    EXPECT_TRUE(widget<QComboBox>(opt("Combo4(3)"))->isEnabled());
-    EXPECT_TRUE(widget<QComboBox>(opt("Combo4(4)"))->isEnabled());
-    widget<QCheckBox>(opt("Check3(3)"))->click();
-    EXPECT_FALSE(widget<QComboBox>(opt("Combo4(4)"))->isEnabled());
+    widget<QCheckBox>(ids::Check3_3)->click();
+    EXPECT_TRUE(widget<QComboBox>(ids::Combo4_3)->isEnabled());
+    EXPECT_TRUE(widget<QComboBox>(ids::Combo4_4)->isEnabled());
+    widget<QCheckBox>(ids::Check3_3)->click();
+    EXPECT_FALSE(widget<QComboBox>(ids::Combo4_4)->isEnabled());
 
-    store.setValue(opt("chkUseSeiriPrev"), 1);
+    store.setValue(ids::chkUseSeiriPrev, 1);
     EXPECT_FALSE(plugin->isHidden());
     EXPECT_FALSE(widget<QGroupBox>("Frame7")->isHidden());
 }
@@ -188,16 +189,14 @@ TEST_F(FrmOptionTest, EachSwitchEnablesExactlyItsOwnControls) {
         OptionId source;
         std::vector<OptionId> dependants;
     } cases[] = {
-        {opt("Check1"),
-         {opt("Command5(0)"), opt("Command5(1)"), opt("Command5(2)"), opt("Combo2"),
-          opt("Check2")}},
-        {opt("Check3(0)"), {opt("Combo4(0)"), opt("Check3(4)")}},
-        {opt("Check3(1)"), {opt("Combo4(1)")}},
-        {opt("Check3(2)"), {opt("Combo4(2)")}},
-        {opt("Check3(3)"), {opt("Combo4(3)"), opt("Combo4(4)")}},
-        {opt("chkUseSeiriPrev"),
-         {opt("txtSeiriPlgDir"), opt("Option4(0)"), opt("Option4(1)"), opt("Option4(2)"),
-          opt("Label10")}},
+        {ids::Check1,
+         {ids::Command5_0, ids::Command5_1, ids::Command5_2, ids::Combo2, ids::Check2}},
+        {ids::Check3_0, {ids::Combo4_0, ids::Check3_4}},
+        {ids::Check3_1, {ids::Combo4_1}},
+        {ids::Check3_2, {ids::Combo4_2}},
+        {ids::Check3_3, {ids::Combo4_3, ids::Combo4_4}},
+        {ids::chkUseSeiriPrev,
+         {ids::txtSeiriPlgDir, ids::Option4_0, ids::Option4_1, ids::Option4_2, ids::Label10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source.row().control);
@@ -210,47 +209,47 @@ TEST_F(FrmOptionTest, EachSwitchEnablesExactlyItsOwnControls) {
         EXPECT_EQ(enabledControls(), before);
     }
     // "0から数える" switches nothing.
-    widget<QCheckBox>(opt("Check3(0)"))->click();
+    widget<QCheckBox>(ids::Check3_0)->click();
     const std::vector<bool> before = enabledControls();
-    widget<QCheckBox>(opt("Check3(4)"))->click();
-    EXPECT_EQ(store.value(opt("Check3(4)")), 1);
+    widget<QCheckBox>(ids::Check3_4)->click();
+    EXPECT_EQ(store.value(ids::Check3_4), 1);
     EXPECT_EQ(enabledControls(), before);
 }
 
 TEST_F(FrmOptionTest, ARestoredLabelSwitchOffDisablesTheLabelOptionsOfANewDialog) {
     OptionsStore restored;
-    restored.setValue(opt("Check1"), 0);
+    restored.setValue(ids::Check1, 0);
     frmOption again{restored};
     for (OptionId id :
-         {opt("Command5(0)"), opt("Command5(1)"), opt("Command5(2)"), opt("Combo2"), opt("Check2")})
+         {ids::Command5_0, ids::Command5_1, ids::Command5_2, ids::Combo2, ids::Check2})
         EXPECT_FALSE(again.control(id)->isEnabled()) << id.row().control;
-    EXPECT_TRUE(again.control(opt("Check1"))->isEnabled());
+    EXPECT_TRUE(again.control(ids::Check1)->isEnabled());
 }
 
 TEST_F(FrmOptionTest, HidingThePictureFramesKeepsTheirValues) {
-    widget<QRadioButton>(opt("Option3(1)"))->click();
-    widget<QRadioButton>(opt("Option3(2)"))->click();
-    auto* path = widget<QLineEdit>(opt("txtSelectPanel(1)"));
+    widget<QRadioButton>(ids::Option3_1)->click();
+    widget<QRadioButton>(ids::Option3_2)->click();
+    auto* path = widget<QLineEdit>(ids::txtSelectPanel_1);
     path->setFocus();
     QTest::keyClicks(path, QStringLiteral("/tmp/night.bmp"));
-    widget<QRadioButton>(opt("Option3(0)"))->click();
+    widget<QRadioButton>(ids::Option3_0)->click();
     for (const char* frame : {"Frame6(0)", "Frame6(1)", "Frame6(2)"}) {
         EXPECT_TRUE(widget<QGroupBox>(frame)->isHidden()) << frame;
         EXPECT_FALSE(widget<QGroupBox>(frame)->isEnabled()) << frame;
     }
-    EXPECT_TRUE(store.selected(opt("Option3(2)")));
-    EXPECT_TRUE(widget<QRadioButton>(opt("Option3(2)"))->isChecked());
+    EXPECT_TRUE(store.selected(ids::Option3_2));
+    EXPECT_TRUE(widget<QRadioButton>(ids::Option3_2)->isChecked());
     EXPECT_EQ(path->text(), QStringLiteral("/tmp/night.bmp"));
-    EXPECT_EQ(store.text(opt("txtSelectPanel(1)")), QStringLiteral("/tmp/night.bmp"));
-    widget<QRadioButton>(opt("Option3(1)"))->click();
+    EXPECT_EQ(store.text(ids::txtSelectPanel_1), QStringLiteral("/tmp/night.bmp"));
+    widget<QRadioButton>(ids::Option3_1)->click();
     EXPECT_FALSE(widget<QGroupBox>("Frame6(1)")->isHidden());
-    EXPECT_TRUE(widget<QRadioButton>(opt("Option3(2)"))->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>(ids::Option3_2)->isChecked());
 }
 
 TEST_F(FrmOptionTest, ThePreviewCellShowsTheDigitColours) {
-    store.setValue(opt("Command8(1)"), 0x00102030);
+    store.setValue(ids::Command8_1, 0x00102030);
     EXPECT_EQ(dialog.previewCell()->BaseForeColor(), 0x00102030);
-    store.setValue(opt("Command8(0)"), 0x00000080);
+    store.setValue(ids::Command8_0, 0x00000080);
     EXPECT_EQ(dialog.previewCell()->BackColor(), 0x00000080);
 }
 

@@ -1,4 +1,5 @@
 #include "settings/mdl_ini_io_ex.h"
+#include "options/option_ids.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -141,7 +142,7 @@ TEST_F(SettingsLoadSave, EverythingSavedComesBackInTheNextRun) {
         // The restore ran the dialog's rules as clicks would: the label settings are locked with
         // the labels off, the information digits' lists open, the picture frames shown.
         EXPECT_FALSE(next.dialog.findChild<QGroupBox*>(QStringLiteral("Frame3"))->isEnabled());
-        EXPECT_TRUE(next.dialog.control(opt("Combo4(3)"))->isEnabled());
+        EXPECT_TRUE(next.dialog.control(ids::Combo4_3)->isEnabled());
         EXPECT_FALSE(next.dialog.findChild<QGroupBox*>(QStringLiteral("Frame6(1)"))->isHidden());
     }
     EXPECT_TRUE(boxes.shown.empty());
@@ -154,19 +155,19 @@ TEST_F(SettingsLoadSave, LoadPutsTheFileOnThePanelThenRestoresTheFormsInOrder) {
     run.panel.ChimeiCtl()->setFontBold(false);
     run.forms.atBacklight = [&] {
         // The panel record is restored, the digit record not yet.
-        EXPECT_TRUE(run.store.selected(opt("Option3(1)")));
-        EXPECT_EQ(run.store.value(opt("Command8(0)")), opt("Command8(0)").row().defaultValue);
+        EXPECT_TRUE(run.store.selected(ids::Option3_1));
+        EXPECT_EQ(run.store.value(ids::Command8_0), ids::Command8_0.row().defaultValue);
     };
     run.settings.LoadSettings();
     const OptionsStore& o = run.store;
     EXPECT_EQ(run.forms.calls,
               (std::vector<QString>{QStringLiteral("refreshBacklight"),
-                                    QStringLiteral("SetPlgin ") + o.text(opt("txtSeiriPlgDir")),
+                                    QStringLiteral("SetPlgin ") + o.text(ids::txtSeiriPlgDir),
                                     QStringLiteral("SetCtrlDataInfo"),
                                     QStringLiteral("SetFormInfo"), QStringLiteral("SetProp")}));
 
-    const std::int32_t back = o.value(opt("Command8(0)")), unlit = o.value(opt("Command8(1)")),
-                       lit = o.value(opt("Command8(2)"));
+    const std::int32_t back = o.value(ids::Command8_0), unlit = o.value(ids::Command8_1),
+                       lit = o.value(ids::Command8_2);
     for (int i = 1; i <= 23; ++i) {
         Kv_Degit* cell = run.panel.Degit(i);
         EXPECT_EQ(cell->Value().toString(), QStringLiteral(" ")) << i;
@@ -180,12 +181,12 @@ TEST_F(SettingsLoadSave, LoadPutsTheFileOnThePanelThenRestoresTheFormsInOrder) {
         EXPECT_EQ(run.panel.TimeDegit(c)->DegitForeColor(), lit);
     }
     ChimeiCtl_DX* display = run.panel.ChimeiCtl();
-    EXPECT_EQ(display->BackColor(), o.value(opt("Command9(0)")));
-    EXPECT_EQ(display->ForeColor(), o.value(opt("Command9(1)")));
-    EXPECT_EQ(display->TsugiwaMode(), o.value(opt("Combo6")));
-    EXPECT_EQ(display->TsugiwaColor(), o.value(opt("Command9(2)")));
-    EXPECT_EQ(display->TsugiwaFontMode(), o.value(opt("Combo5")));
-    EXPECT_EQ(display->TsugiwaBold(), o.checked(opt("Check5")));
+    EXPECT_EQ(display->BackColor(), o.value(ids::Command9_0));
+    EXPECT_EQ(display->ForeColor(), o.value(ids::Command9_1));
+    EXPECT_EQ(display->TsugiwaMode(), o.value(ids::Combo6));
+    EXPECT_EQ(display->TsugiwaColor(), o.value(ids::Command9_2));
+    EXPECT_EQ(display->TsugiwaFontMode(), o.value(ids::Combo5));
+    EXPECT_EQ(display->TsugiwaBold(), o.checked(ids::Check5));
     // The name's own face and boldness are the options' to apply.
     EXPECT_EQ(display->FontMode(), 1);
     EXPECT_FALSE(display->FontBold());
@@ -206,13 +207,13 @@ TEST_F(SettingsLoadSave, WithoutAFileNothingIsAppliedAndNothingSaid) {
 TEST_F(SettingsLoadSave, AStoredMinusOneLeavesTheListWithoutASelection) {
     saveChangedRun();
     SettingsRecords records = decodeSettings(read(path()), {}).records;
-    for (OptionId id : {opt("Combo3"), opt("Combo6"), opt("Combo4(0)"), opt("Combo1")})
+    for (OptionId id : {ids::Combo3, ids::Combo6, ids::Combo4_0, ids::Combo1})
         records.options.values[id.index()] = -1;
     write(path(), encodeSettings(records));
     Windows run;
-    run.store.setValue(opt("Combo3"), 2);
+    run.store.setValue(ids::Combo3, 2);
     run.settings.LoadSettings();
-    for (OptionId id : {opt("Combo3"), opt("Combo6"), opt("Combo4(0)"), opt("Combo1")}) {
+    for (OptionId id : {ids::Combo3, ids::Combo6, ids::Combo4_0, ids::Combo1}) {
         EXPECT_EQ(run.store.value(id), -1) << id.row().control;
         EXPECT_EQ(qobject_cast<QComboBox*>(run.dialog.control(id))->currentIndex(), -1)
             << id.row().control;
@@ -222,7 +223,7 @@ TEST_F(SettingsLoadSave, AStoredMinusOneLeavesTheListWithoutASelection) {
 
 TEST_F(SettingsLoadSave, APositionItsListLacksEndsTheLoadThereAndKeepsACopy) {
     saveChangedRun();
-    const QByteArray bad = fileWith(opt("Combo4(0)"), 23);  // cells 1 to 23 are lines 0 to 22
+    const QByteArray bad = fileWith(ids::Combo4_0, 23);  // cells 1 to 23 are lines 0 to 22
     write(path(), bad);
     write(backup(), "an older copy");
     Windows run;
@@ -243,7 +244,7 @@ TEST_F(SettingsLoadSave, APositionItsListLacksEndsTheLoadThereAndKeepsACopy) {
 
     // What came before the refused field stays; the rest keeps the values of the start.
     const auto order = restoreOrder();
-    const auto refused = std::find(order.begin(), order.end(), opt("Combo4(0)"));
+    const auto refused = std::find(order.begin(), order.end(), ids::Combo4_0);
     const SettingsRecords file = decodeSettings(bad, {}).records;
     for (auto it = order.begin(); it != order.end(); ++it) {
         const OptionId id = *it;
@@ -293,7 +294,7 @@ TEST_F(SettingsLoadSave, AFileEndingEarlyKeepsTheCurrentValuesBeyondItsEnd) {
     const SettingsRecords records = decodeSettings(full, {}).records;
     // Cut inside the text of the one step sound, txtSelectSound(7), in the sound record.
     const QByteArray sound =
-        LeBytes().text(cp932::encode(records.options.text(opt("txtSelectSound(7)"))));
+        LeBytes().text(cp932::encode(records.options.text(ids::txtSelectSound_7)));
     const qsizetype soundAt = full.indexOf(sound);
     ASSERT_EQ(soundAt, full.lastIndexOf(sound));
     write(path(), full.left(soundAt + 5));
@@ -303,12 +304,12 @@ TEST_F(SettingsLoadSave, AFileEndingEarlyKeepsTheCurrentValuesBeyondItsEnd) {
     run.forms.console = {0, 42, 420, 0, 0, 1500, 1500};
     run.settings.LoadSettings();
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(run.store.text(opt("Text2(0)")), records.options.text(opt("Text2(0)")));
-    EXPECT_EQ(run.store.value(opt("Check5")), records.options.value(opt("Check5")));
-    EXPECT_TRUE(run.store.selected(opt("Option6(0)")));  // before the cut in the same record
-    EXPECT_EQ(run.store.text(opt("txtSelectSound(7)")), QString());
-    EXPECT_EQ(run.store.value(opt("Combo1")), fresh.store.value(opt("Combo1")));
-    EXPECT_EQ(run.store.text(opt("Label10")), fresh.store.text(opt("Label10")));
+    EXPECT_EQ(run.store.text(ids::Text2_0), records.options.text(ids::Text2_0));
+    EXPECT_EQ(run.store.value(ids::Check5), records.options.value(ids::Check5));
+    EXPECT_TRUE(run.store.selected(ids::Option6_0));  // before the cut in the same record
+    EXPECT_EQ(run.store.text(ids::txtSelectSound_7), QString());
+    EXPECT_EQ(run.store.value(ids::Combo1), fresh.store.value(ids::Combo1));
+    EXPECT_EQ(run.store.text(ids::Label10), fresh.store.text(ids::Label10));
     EXPECT_EQ(run.forms.console, (ControlPanelRecord{0, 42, 420, 0, 0, 1500, 1500}));
     EXPECT_EQ(run.forms.calls.back(), QStringLiteral("SetProp"));
     EXPECT_FALSE(QFile::exists(backup()));

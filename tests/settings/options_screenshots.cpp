@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "settings/frm_option.h"
 
@@ -21,8 +22,8 @@ int main(int argc, char** argv) {
     OptionsStore store;
     frmOption dialog(store);
     dialog.Load();
-    store.setValue(opt("Option3(1)"), -1);
-    store.setValue(opt("chkUseSeiriPrev"), 1);
+    store.setValue(ids::Option3_1, -1);
+    store.setValue(ids::chkUseSeiriPrev, 1);
     dialog.setModal(false);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) return 1;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "platform/cp932.h"
 #include "preview/preview_console.h"
@@ -55,7 +56,7 @@ protected:
         dialog.Load();
         dialog.setPreviewConsole(&console);
         // The page's buttons work while the preview is in use.
-        store.setValue(opt("chkUseSeiriPrev"), 1);
+        store.setValue(ids::chkUseSeiriPrev, 1);
         console.Combo1.addItem(QStringLiteral("前の社名"));
     }
     // Chooses the file in the picker and clicks "...".
@@ -99,7 +100,7 @@ TEST_F(PluginPage, APluginWithoutBarcodeListsSixLines) {
 TEST_F(PluginPage, APluginWithBarcodesListsTenLinesAndItsCompanies) {
     choose(kExamples + QStringLiteral("full.4SP"));
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(store.text(opt("txtSeiriPlgDir")), kExamples + QStringLiteral("full.4SP"));
+    EXPECT_EQ(store.text(ids::txtSeiriPlgDir), kExamples + QStringLiteral("full.4SP"));
     EXPECT_EQ(
         properties(),
         (QStringList{
@@ -152,7 +153,7 @@ TEST_F(PluginPage, ACancelledPickerOrARefusedFileKeepsThePreviousPlugin) {
                   QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("プラグインロードエラー"));
         EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
-        EXPECT_EQ(store.text(opt("txtSeiriPlgDir")), kExamples + QStringLiteral("full.4SP"));
+        EXPECT_EQ(store.text(ids::txtSeiriPlgDir), kExamples + QStringLiteral("full.4SP"));
         EXPECT_EQ(properties(), lines);
         EXPECT_EQ(dialog.txtPlginComment()->toPlainText(), notes);
         EXPECT_TRUE(companies().isEmpty());
@@ -164,7 +165,7 @@ TEST_F(PluginPage, RemovingThePluginClearsThePageButNotTheConsole) {
     choose(kExamples + QStringLiteral("full.4SP"));
     console.previewSize = QSize(1, 1);
     dialog.findChild<QPushButton*>(QStringLiteral("Command11"))->click();
-    EXPECT_EQ(store.text(opt("txtSeiriPlgDir")), QString());
+    EXPECT_EQ(store.text(ids::txtSeiriPlgDir), QString());
     EXPECT_EQ(dialog.List1()->count(), 0);
     EXPECT_TRUE(dialog.txtPlginComment()->toPlainText().isEmpty());
     EXPECT_EQ(companies().size(), 3);
@@ -175,15 +176,15 @@ TEST_F(PluginPage, TheDatePickerSetsTheFixedDateOnlyWhenADateIsChosen) {
     auto* choose = dialog.findChild<QPushButton*>(QStringLiteral("Command7"));
     choose->click();
     EXPECT_EQ(library.datePickers, 1);
-    EXPECT_EQ(store.text(opt("Label10")), QStringLiteral("2026/03/05"));
+    EXPECT_EQ(store.text(ids::Label10), QStringLiteral("2026/03/05"));
     library.chosenDate = VelkP4Res::DateRecord{2008, 3, 3, 5, 0, 0, 0, 0};
     choose->click();
-    EXPECT_EQ(store.text(opt("Label10")), QStringLiteral("2008/03/05"));
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label10"))->text(),
+    EXPECT_EQ(store.text(ids::Label10), QStringLiteral("2008/03/05"));
+    EXPECT_EQ(qobject_cast<QLabel*>(dialog.control(ids::Label10))->text(),
               QStringLiteral("2008/03/05"));
     // The fixed date is not chosen by this.
-    EXPECT_TRUE(store.selected(opt("Option4(0)")));
-    EXPECT_FALSE(store.selected(opt("Option4(2)")));
+    EXPECT_TRUE(store.selected(ids::Option4_0));
+    EXPECT_FALSE(store.selected(ids::Option4_2));
 }
 
 }  // namespace

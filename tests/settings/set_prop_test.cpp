@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "options/option_ids.h"
 #include "options/options_store.h"
 #include "platform/colour.h"
 #include "settings/backlight.h"
@@ -50,12 +51,12 @@ protected:
 };
 
 TEST_F(SetPropTest, LabelsAreShownOrHiddenAndNumberedInTheChosenStyle) {
-    options.setValue(opt("Check1"), 0);
+    options.setValue(ids::Check1, 0);
     apply();
     for (int i = 1; i <= 23; ++i) EXPECT_TRUE(panel.labels[i]->isHidden()) << i;
-    options.setValue(opt("Check1"), 1);
-    options.setValue(opt("Combo2"), 4);
-    options.setValue(opt("Check2"), 1);
+    options.setValue(ids::Check1, 1);
+    options.setValue(ids::Combo2, 4);
+    options.setValue(ids::Check2, 1);
     apply();
     for (int i = 1; i <= 23; ++i) EXPECT_FALSE(panel.labels[i]->isHidden()) << i;
     EXPECT_EQ(panel.labels[1]->text(), QStringLiteral("無 券"));
@@ -64,9 +65,9 @@ TEST_F(SetPropTest, LabelsAreShownOrHiddenAndNumberedInTheChosenStyle) {
 }
 
 TEST_F(SetPropTest, LabelsTakeTheColourOfTheSelectedBacklightWhichRunsLast) {
-    options.setValue(opt("Command5(0)"), 0x00FFFFFF);
-    options.setValue(opt("Command5(1)"), 0x00C0FFC0);
-    options.setValue(opt("Command5(2)"), 0x000000FF);
+    options.setValue(ids::Command5_0, 0x00FFFFFF);
+    options.setValue(ids::Command5_1, 0x00C0FFC0);
+    options.setValue(ids::Command5_2, 0x000000FF);
     const std::int32_t colours[] = {0x00FFFFFF, 0x00C0FFC0, 0x000000FF};
     for (int mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE(mode);
@@ -81,9 +82,9 @@ TEST_F(SetPropTest, LabelsTakeTheColourOfTheSelectedBacklightWhichRunsLast) {
 }
 
 TEST_F(SetPropTest, DigitColoursReachEveryFareCellAndBothClockCells) {
-    options.setValue(opt("Command8(0)"), 0x00102030);
-    options.setValue(opt("Command8(1)"), 0x00405060);
-    options.setValue(opt("Command8(2)"), 0x00708090);
+    options.setValue(ids::Command8_0, 0x00102030);
+    options.setValue(ids::Command8_1, 0x00405060);
+    options.setValue(ids::Command8_2, 0x00708090);
     apply();
     std::vector<Kv_Degit*> cells(panel.cells.begin() + 1, panel.cells.end());
     cells.insert(cells.end(), panel.clock.begin(), panel.clock.end());
@@ -98,12 +99,12 @@ TEST_F(SetPropTest, EverythingInItsOrderWithListsWithoutASelectionHandedOn) {
     // A first start: the display's lists have no selection (-1).
     for (const int bold : {0, 1}) {
         SCOPED_TRACE(bold);
-        options.setValue(opt("Check4"), bold);
-        options.setValue(opt("Check5"), 1 - bold);
+        options.setValue(ids::Check4, bold);
+        options.setValue(ids::Check5, 1 - bold);
         backlight.mode = 2;
         apply();
         std::vector<QString> expected{QStringLiteral("labels 1"), QStringLiteral("numbering 0 0"),
-                                      hex(options.value(opt("Command5(2)")))};
+                                      hex(options.value(ids::Command5_2))};
         for (int i = 1; i <= 23; ++i) expected.push_back(QStringLiteral("colours %1").arg(i));
         const auto display = [](DisplayProperty p, std::int32_t v) {
             return QStringLiteral("display %1 = %2").arg(static_cast<int>(p)).arg(v);

@@ -1,4 +1,5 @@
 #include "settings/settings_file.h"
+#include "options/option_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -14,74 +15,74 @@ namespace {
 // Records 1 to 6 as the file's layout lists them, field by field: 's' a 16-bit number (check
 // box, option button, list position), 'l' a 32-bit colour, 't' a text.
 struct Field {
-    const char* control;
+    OptionId id;
     char type;
 };
 const std::vector<std::vector<Field>> kOptionRecords = {
-    {{"Text2(0)", 't'}, {"Text2(1)", 't'}},
-    {{"Check1", 's'},
-     {"Command5(0)", 'l'},
-     {"Command5(1)", 'l'},
-     {"Command5(2)", 'l'},
-     {"Combo2", 's'},
-     {"Check2", 's'},
-     {"Option3(0)", 's'},
-     {"Option3(1)", 's'},
-     {"Option3(7)", 's'},
-     {"Option3(6)", 's'},
-     {"Option3(3)", 's'},
-     {"Option3(2)", 's'},
-     {"Option3(4)", 's'},
-     {"Option3(5)", 's'},
-     {"txtSelectPanel(0)", 't'},
-     {"txtSelectPanel(1)", 't'},
-     {"txtSelectPanel(2)", 't'}},
-    {{"Command8(0)", 'l'},
-     {"Command8(1)", 'l'},
-     {"Command8(2)", 'l'},
-     {"Check3(0)", 's'},
-     {"Combo4(0)", 's'},
-     {"Check3(4)", 's'},
-     {"Check3(1)", 's'},
-     {"Combo4(1)", 's'},
-     {"Check3(2)", 's'},
-     {"Combo4(2)", 's'},
-     {"Check3(3)", 's'},
-     {"Combo4(4)", 's'},
-     {"Combo4(3)", 's'}},
-    {{"Command9(0)", 'l'},
-     {"Command9(1)", 'l'},
-     {"Combo3", 's'},
-     {"Check4", 's'},
-     {"Combo6", 's'},
-     {"Command9(2)", 'l'},
-     {"Combo5", 's'},
-     {"Check5", 's'}},
-    {{"txtSelectSound(0)", 't'},
-     {"txtSelectSound(1)", 't'},
-     {"Option2(0)", 's'},
-     {"Option2(1)", 's'},
-     {"Option6(0)", 's'},
-     {"Option6(1)", 's'},
-     {"txtSelectSound(7)", 't'},
-     {"Combo1", 's'},
-     {"txtSelectSound(8)", 't'},
-     {"txtSelectSound(9)", 't'},
-     {"txtSelectSound(10)", 't'},
-     {"Option2(2)", 's'},
-     {"Option2(3)", 's'},
-     {"Option7(0)", 's'},
-     {"Option7(1)", 's'},
-     {"txtSelectSound(3)", 't'},
-     {"txtSelectSound(4)", 't'},
-     {"txtSelectSound(5)", 't'},
-     {"txtSelectSound(6)", 't'}},
-    {{"chkUseSeiriPrev", 's'},
-     {"txtSeiriPlgDir", 't'},
-     {"Option4(0)", 's'},
-     {"Option4(1)", 's'},
-     {"Option4(2)", 's'},
-     {"Label10", 't'}},
+    {{ids::Text2_0, 't'}, {ids::Text2_1, 't'}},
+    {{ids::Check1, 's'},
+     {ids::Command5_0, 'l'},
+     {ids::Command5_1, 'l'},
+     {ids::Command5_2, 'l'},
+     {ids::Combo2, 's'},
+     {ids::Check2, 's'},
+     {ids::Option3_0, 's'},
+     {ids::Option3_1, 's'},
+     {ids::Option3_7, 's'},
+     {ids::Option3_6, 's'},
+     {ids::Option3_3, 's'},
+     {ids::Option3_2, 's'},
+     {ids::Option3_4, 's'},
+     {ids::Option3_5, 's'},
+     {ids::txtSelectPanel_0, 't'},
+     {ids::txtSelectPanel_1, 't'},
+     {ids::txtSelectPanel_2, 't'}},
+    {{ids::Command8_0, 'l'},
+     {ids::Command8_1, 'l'},
+     {ids::Command8_2, 'l'},
+     {ids::Check3_0, 's'},
+     {ids::Combo4_0, 's'},
+     {ids::Check3_4, 's'},
+     {ids::Check3_1, 's'},
+     {ids::Combo4_1, 's'},
+     {ids::Check3_2, 's'},
+     {ids::Combo4_2, 's'},
+     {ids::Check3_3, 's'},
+     {ids::Combo4_4, 's'},
+     {ids::Combo4_3, 's'}},
+    {{ids::Command9_0, 'l'},
+     {ids::Command9_1, 'l'},
+     {ids::Combo3, 's'},
+     {ids::Check4, 's'},
+     {ids::Combo6, 's'},
+     {ids::Command9_2, 'l'},
+     {ids::Combo5, 's'},
+     {ids::Check5, 's'}},
+    {{ids::txtSelectSound_0, 't'},
+     {ids::txtSelectSound_1, 't'},
+     {ids::Option2_0, 's'},
+     {ids::Option2_1, 's'},
+     {ids::Option6_0, 's'},
+     {ids::Option6_1, 's'},
+     {ids::txtSelectSound_7, 't'},
+     {ids::Combo1, 's'},
+     {ids::txtSelectSound_8, 't'},
+     {ids::txtSelectSound_9, 't'},
+     {ids::txtSelectSound_10, 't'},
+     {ids::Option2_2, 's'},
+     {ids::Option2_3, 's'},
+     {ids::Option7_0, 's'},
+     {ids::Option7_1, 's'},
+     {ids::txtSelectSound_3, 't'},
+     {ids::txtSelectSound_4, 't'},
+     {ids::txtSelectSound_5, 't'},
+     {ids::txtSelectSound_6, 't'}},
+    {{ids::chkUseSeiriPrev, 's'},
+     {ids::txtSeiriPlgDir, 't'},
+     {ids::Option4_0, 's'},
+     {ids::Option4_1, 's'},
+     {ids::Option4_2, 's'},
+     {ids::Label10, 't'}},
 };
 
 // The file of these records built by hand, one entry per field of the eleven items.
@@ -89,7 +90,7 @@ std::vector<QByteArray> fieldsByHand(const SettingsRecords& r) {
     std::vector<QByteArray> fields;
     for (const std::vector<Field>& record : kOptionRecords)
         for (const Field& f : record) {
-            const OptionId id = *findOption(f.control);
+            const OptionId id = f.id;
             LeBytes b;
             if (f.type == 's') b.i16(r.options.value(id));
             if (f.type == 'l') b.i32(r.options.value(id));
@@ -129,8 +130,8 @@ TEST(SettingsFile, FieldsFollowTheLayoutWithNoGaps) {
 
 TEST(SettingsFile, TextsCountTheirBytesNotTheirCharacters) {
     SettingsRecords records;
-    records.options.texts[opt("Text2(0)").index()] = QStringLiteral("運賃データ");
-    records.options.texts[opt("Text2(1)").index()] = QStringLiteral("～");
+    records.options.texts[ids::Text2_0.index()] = QStringLiteral("運賃データ");
+    records.options.texts[ids::Text2_1.index()] = QStringLiteral("～");
     const QByteArray bytes = encodeSettings(records);
     EXPECT_EQ(bytes.left(16).toHex(' '), QByteArray("0a 00 89 5e 92 c0 83 66 81 5b 83 5e"
                                                     " 02 00 81 60"));

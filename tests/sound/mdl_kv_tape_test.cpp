@@ -1,4 +1,5 @@
 #include "sound/mdl_kv_tape.h"
+#include "options/option_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,10 @@ inline void PrintTo(const Played& p, std::ostream* os) {
 class TapeTest : public ::testing::Test {
 protected:
     TapeTest() {
-        options.setText(opt("txtSelectSound(3)"), QStringLiteral("/s/3.wav"));
-        options.setText(opt("txtSelectSound(4)"), QStringLiteral("/s/4.wav"));
-        options.setText(opt("txtSelectSound(5)"), QStringLiteral("/s/5.wav"));
-        options.setText(opt("txtSelectSound(6)"), QStringLiteral("/s/6.wav"));
+        options.setText(ids::txtSelectSound_3, QStringLiteral("/s/3.wav"));
+        options.setText(ids::txtSelectSound_4, QStringLiteral("/s/4.wav"));
+        options.setText(ids::txtSelectSound_5, QStringLiteral("/s/5.wav"));
+        options.setText(ids::txtSelectSound_6, QStringLiteral("/s/6.wav"));
     }
     mdlKv_Tape::Services recorders() {
         mdlKv_Tape::Services s;
@@ -187,7 +188,7 @@ TEST_F(TapeTest, BackRightAfterALoadGoesToTheFirstEntrySilently) {
 TEST_F(TapeTest, TheSoundFlagChoosesThePreAnnouncementSound) {
     write(QStringLiteral("1tp.csv"), u"a,0,1\r\nb,0,2\r\nc,0,3\r\nd,0,0\r\ne,0,4\r\nf,0,-1\r\n");
     ASSERT_TRUE(tape.LoadTape(dir(), QStringLiteral("1")));
-    options.setValue(opt("Option2(3)"), -1);  // the sound by the entry's flag
+    options.setValue(ids::Option2_3, -1);  // the sound by the entry's flag
     const char* expected[] = {"/s/4.wav", "/s/5.wav", "/s/6.wav", "", "", ""};
     for (const char* file : expected) {
         SCOPED_TRACE(file);
@@ -203,8 +204,8 @@ TEST_F(TapeTest, TheSoundFlagChoosesThePreAnnouncementSound) {
 
 TEST_F(TapeTest, AlwaysOneSoundIsForTheForwardStepOnlyAndSynchronousWhenChosen) {
     loadThreeLines();
-    options.setValue(opt("Option2(2)"), -1);
-    options.setValue(opt("Option7(0)"), -1);
+    options.setValue(ids::Option2_2, -1);
+    options.setValue(ids::Option7_0, -1);
     tape.TapeNext(options);
     tape.TapeNext(options);
     tape.TapeNext(options);
@@ -215,7 +216,7 @@ TEST_F(TapeTest, AlwaysOneSoundIsForTheForwardStepOnlyAndSynchronousWhenChosen) 
                                            {"/s/3.wav", "S3", true},
                                            {"/s/4.wav", "S2", true}}));
     // The sound is played before the speech starts.
-    options.setValue(opt("Option7(1)"), -1);
+    options.setValue(ids::Option7_1, -1);
     played.clear();
     tape.TapeNext(options);
     EXPECT_EQ(played, (std::vector<Played>{{"/s/3.wav", "S3", false}}));

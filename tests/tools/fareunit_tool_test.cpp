@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "route/route_file.h"
 #include "settings/settings_file.h"
@@ -138,8 +139,8 @@ TEST_F(FareunitTool, ExitStatusTellsAProblemInTheFileFromAWrongCommand) {
 
 TEST_F(FareunitTool, SettingsDumpPrintsTheOptionsByControlName) {
     SettingsRecords records;
-    records.options.texts[opt("Text2(0)").index()] = QStringLiteral("/data");
-    records.options.values[opt("Check3(0)").index()] = 1;
+    records.options.texts[ids::Text2_0.index()] = QStringLiteral("/data");
+    records.options.values[ids::Check3_0.index()] = 1;
     const ToolRun r =
         run({"settings", "dump", put(QStringLiteral("fareunit.in4"), encodeSettings(records))});
     EXPECT_EQ(r.status, 0);
@@ -167,26 +168,26 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
     const OptionRecords& o = read.records.options;
     const QString routes = examples + QStringLiteral("/routes");
     const QString chime = examples + QStringLiteral("/sounds/chime.wav");
-    EXPECT_EQ(o.text(opt("Text2(0)")), routes);
-    EXPECT_EQ(o.text(opt("Text2(1)")), routes);
-    EXPECT_EQ(o.text(opt("txtSelectSound(1)")), chime);
-    EXPECT_EQ(o.text(opt("txtSelectSound(7)")), chime);
-    EXPECT_TRUE(o.text(opt("txtSelectSound(0)")).isEmpty());
-    EXPECT_EQ(o.value(opt("chkUseSeiriPrev")), 1);
-    EXPECT_EQ(o.text(opt("txtSeiriPlgDir")), examples + QStringLiteral("/plugins/full.4SP"));
-    EXPECT_EQ(o.value(opt("Combo6")), 0);  // the panel prints "次は" itself
-    EXPECT_EQ(o.value(opt("Combo3")), 0);
-    EXPECT_EQ(o.value(opt("Combo5")), 0);
+    EXPECT_EQ(o.text(ids::Text2_0), routes);
+    EXPECT_EQ(o.text(ids::Text2_1), routes);
+    EXPECT_EQ(o.text(ids::txtSelectSound_1), chime);
+    EXPECT_EQ(o.text(ids::txtSelectSound_7), chime);
+    EXPECT_TRUE(o.text(ids::txtSelectSound_0).isEmpty());
+    EXPECT_EQ(o.value(ids::chkUseSeiriPrev), 1);
+    EXPECT_EQ(o.text(ids::txtSeiriPlgDir), examples + QStringLiteral("/plugins/full.4SP"));
+    EXPECT_EQ(o.value(ids::Combo6), 0);  // the panel prints "次は" itself
+    EXPECT_EQ(o.value(ids::Combo3), 0);
+    EXPECT_EQ(o.value(ids::Combo5), 0);
     // Untouched options keep what a first start shows: the lit digit colour, the step sound
     // played always, the information digit off.
-    EXPECT_EQ(o.value(opt("Command8(2)")), 0x0072D2F8);
-    EXPECT_EQ(o.value(opt("Option2(0)")), -1);
-    EXPECT_EQ(o.value(opt("Check3(3)")), 0);
+    EXPECT_EQ(o.value(ids::Command8_2), 0x0072D2F8);
+    EXPECT_EQ(o.value(ids::Option2_0), -1);
+    EXPECT_EQ(o.value(ids::Check3_3), 0);
     // The label colours are the first start's defaults, not the dialog's design colours, and
     // the fixed date is today's.
-    EXPECT_EQ(o.value(opt("Command5(0)")), 0x00FFFFFF);
-    EXPECT_EQ(o.value(opt("Command5(1)")), 0x00C0FFC0);
-    EXPECT_EQ(o.text(opt("Label10")).size(), 10);
+    EXPECT_EQ(o.value(ids::Command5_0), 0x00FFFFFF);
+    EXPECT_EQ(o.value(ids::Command5_1), 0x00C0FFC0);
+    EXPECT_EQ(o.text(ids::Label10).size(), 10);
     EXPECT_EQ(read.records.controlPanel.scrollSpeed, 150);
     EXPECT_EQ(read.records.controlPanel.scrollWait, 1500);
 

@@ -1,4 +1,5 @@
 #include "tools/fareunit_tool/settings_dump.h"
+#include "options/option_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,11 @@ namespace {
 
 SettingsRecords sample() {
     SettingsRecords r;
-    r.options.texts[opt("Text2(0)").index()] = QStringLiteral("/data");
-    r.options.texts[opt("txtSelectSound(7)").index()] = QStringLiteral("C:\\音\\\"送り\".wav");
-    r.options.values[opt("Check3(0)").index()] = 1;
-    r.options.values[opt("Command9(1)").index()] = 0x0000FFFF;
-    r.options.values[opt("Combo3").index()] = -1;
+    r.options.texts[ids::Text2_0.index()] = QStringLiteral("/data");
+    r.options.texts[ids::txtSelectSound_7.index()] = QStringLiteral("C:\\音\\\"送り\".wav");
+    r.options.values[ids::Check3_0.index()] = 1;
+    r.options.values[ids::Command9_1.index()] = 0x0000FFFF;
+    r.options.values[ids::Combo3.index()] = -1;
     r.controlPanel = {1, 300, 1500, 1, 0, 12000, -45};
     r.panelPosition = {30, 60};
     for (std::size_t i = 0; i < r.customColours.size(); ++i)

@@ -1,4 +1,5 @@
 #include "tools/fareunit_tool/settings_init.h"
+#include "options/option_ids.h"
 
 #include <QDate>
 #include <QDir>
@@ -36,25 +37,25 @@ SettingsRecords exampleSettings(const QString& examplesFolder) {
     const auto set = [&o](OptionId id, std::int32_t value) { o.values[id.index()] = value; };
     const auto text = [&o](OptionId id, const QString& value) { o.texts[id.index()] = value; };
 
-    text(opt("Text2(0)"), routes);
-    text(opt("Text2(1)"), routes);
-    text(opt("txtSelectSound(1)"), chime);
-    text(opt("txtSelectSound(7)"), chime);
+    text(ids::Text2_0, routes);
+    text(ids::Text2_1, routes);
+    text(ids::txtSelectSound_1, chime);
+    text(ids::txtSelectSound_7, chime);
     // Used once the step sound is chosen by data column 30 (1, 2, 3).
-    set(opt("Combo1"), 29);
-    text(opt("txtSelectSound(8)"), chime);
-    text(opt("txtSelectSound(9)"), tune);
-    text(opt("txtSelectSound(10)"), tune);
+    set(ids::Combo1, 29);
+    text(ids::txtSelectSound_8, chime);
+    text(ids::txtSelectSound_9, tune);
+    text(ids::txtSelectSound_10, tune);
     // Shown once ticked: data column 31 in the last cell.
-    set(opt("Combo4(4)"), 30);
-    set(opt("Combo4(3)"), 22);
-    set(opt("Combo3"), 0);
-    set(opt("Combo5"), 0);
+    set(ids::Combo4_4, 30);
+    set(ids::Combo4_3, 22);
+    set(ids::Combo3, 0);
+    set(ids::Combo5, 0);
     // The built-in panel prints "次は" beside the dot line, so the line itself shows no prefix.
-    set(opt("Combo6"), 0);
-    set(opt("chkUseSeiriPrev"), 1);
-    text(opt("txtSeiriPlgDir"), plugin);
-    text(opt("Label10"), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    set(ids::Combo6, 0);
+    set(ids::chkUseSeiriPrev, 1);
+    text(ids::txtSeiriPlgDir, plugin);
+    text(ids::Label10, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 
     records.controlPanel.scrollSpeed = kScrollSpeed;
     records.controlPanel.scrollWait = kScrollPause;
