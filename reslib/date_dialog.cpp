@@ -1,11 +1,10 @@
 #include "reslib/date_dialog.h"
 
 #include <QCalendarWidget>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/le_codec.h"
+#include "reslib/dialog_parts.h"
 
 namespace VelkP4Res {
 
@@ -52,15 +51,9 @@ std::unique_ptr<QDialog> createDateDialog(QWidget* owner, QDate start) {
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setSelectedDate(start);
     layout->addWidget(calendar);
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.get());
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
     // A double-click on a day chooses it.
     QObject::connect(calendar, &QCalendarWidget::activated, dialog.get(), &QDialog::accept);
-    layout->addWidget(buttons);
+    addOkCancelButtons(*dialog, *layout);
     return dialog;
 }
 

@@ -9,6 +9,8 @@
 
 #include "reslib/velkp4res.h"
 
+class QBoxLayout;
+
 namespace VelkP4Res {
 
 // Qt name filters from a NUL-separated list of label and pattern pairs ("Wave(*.wav)\0*.wav\0\0").
@@ -18,6 +20,9 @@ VELKP4RES_API QStringList fileDialogNameFilters(const QByteArray& filter);
 // The information dialog of Call_dlg110, built but not shown.
 VELKP4RES_API std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind,
                                                         const QString& text);
+
+// The "OK" and "キャンセル" row at the foot of a library dialog, accepting and rejecting it.
+VELKP4RES_API void addOkCancelButtons(QDialog& dialog, QBoxLayout& layout);
 
 // Hand the 16 custom colours of the table to the colour dialog, and read them back into it.
 VELKP4RES_API void loadCustomColours(const CustomColourTable& table);

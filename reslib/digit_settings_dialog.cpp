@@ -1,5 +1,7 @@
 #include "reslib/digit_settings_dialog.h"
 
+#include "reslib/dialog_parts.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -66,13 +68,7 @@ std::unique_ptr<QDialog> createDigitSettingsDialog(QWidget* owner, std::int16_t 
     digits->setObjectName(QStringLiteral("lblDigitCount"));
     layout->addWidget(digits);
 
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.get());
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancelButtons(*dialog, *layout);
     return dialog;
 }
 
