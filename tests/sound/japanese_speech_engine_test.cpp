@@ -179,12 +179,9 @@ TEST(SpeechOnDiskTest, TheSpokenAnnouncementReachesTheOutput) {
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return engine->status() == SpeechEngine::kSilent; }, 15000));
     }  // closing the mixer flushes the file
-    QFile raw(output);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
-    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
-    const std::size_t count = static_cast<std::size_t>(bytes.size()) / 2;
-    EXPECT_GT(pcm::peak(samples, count), 3000);
+    const std::vector<std::int16_t> samples = diskAudioSamples(output);
+    const std::size_t count = samples.size();
+    EXPECT_GT(pcm::peak(samples.data(), count), 3000);
     // Stereo at 44100 Hz: the sentence takes a few seconds to say.
     std::size_t loud = 0;
     for (std::size_t i = 0; i < count; ++i) loud += std::abs(int{samples[i]}) > 500;

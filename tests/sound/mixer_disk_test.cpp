@@ -42,23 +42,13 @@ TEST(MixerDiskTest, WaveAndMidiBothReachTheOutputInFull) {
             device.play(QStringLiteral("fareunitS1"), true);
         }  // closing the device flushes the file
 
-        QFile raw(output);
-        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-        const QByteArray bytes = raw.readAll();
-        const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
-        const std::size_t count = static_cast<std::size_t>(bytes.size()) / 2;
-        EXPECT_GT(pcm::peak(samples, count), 3000);
+        const std::vector<std::int16_t> samples = diskAudioSamples(output);
+        EXPECT_GT(pcm::peak(samples.data(), samples.size()), 3000);
 
         // The synchronous play returned only after the whole sound had been mixed: the audible
         // part of the output lasts as long as the sound.
-        std::size_t firstLoud = count, lastLoud = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (std::abs(static_cast<int>(samples[i])) <= 64) continue;
-            firstLoud = std::min(firstLoud, i);
-            lastLoud = i;
-        }
-        ASSERT_LT(firstLoud, count);
-        const double audible = static_cast<double>(lastLoud - firstLoud) / (2.0 * kFramesPerSecond);
+        const double audible = audibleSeconds(samples, kFramesPerSecond);
+        ASSERT_GT(audible, 0);
         EXPECT_GT(audible, c.seconds * 0.95);
     }
 }
@@ -83,20 +73,11 @@ TEST(MixerDiskTest, AsynchronousMidiPlayStreamsTheWholePiece) {
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return device.mode(alias) != SoundMode::Playing; }, 20000));
     }
-    QFile raw(output);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
-    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
-    const std::size_t count = static_cast<std::size_t>(bytes.size()) / 2;
-    EXPECT_GT(pcm::peak(samples, count), 3000);
-    std::size_t firstLoud = count, lastLoud = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (std::abs(static_cast<int>(samples[i])) <= 64) continue;
-        firstLoud = std::min(firstLoud, i);
-        lastLoud = i;
-    }
-    ASSERT_LT(firstLoud, count);
-    EXPECT_GT(static_cast<double>(lastLoud - firstLoud) / (2.0 * kFramesPerSecond), 3.5 * 0.95);
+    const std::vector<std::int16_t> samples = diskAudioSamples(output);
+    EXPECT_GT(pcm::peak(samples.data(), samples.size()), 3000);
+    const double audible = audibleSeconds(samples, kFramesPerSecond);
+    ASSERT_GT(audible, 0);
+    EXPECT_GT(audible, 3.5 * 0.95);
 }
 
 }  // namespace

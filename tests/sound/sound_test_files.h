@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 // A temporary folder to put sound files in.
 class SoundFiles {
@@ -43,3 +48,27 @@ private:
     QByteArray old_;
     bool had_;
 };
+
+// The 16-bit samples that SDL's disk audio driver wrote to its file.
+inline std::vector<std::int16_t> diskAudioSamples(const QString& path) {
+    QFile raw(path);
+    EXPECT_TRUE(raw.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = raw.readAll();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
+
+// How long the audible part of interleaved stereo samples lasts, from the first to the last
+// sample above the threshold; 0 when nothing is audible.
+inline double audibleSeconds(const std::vector<std::int16_t>& samples, int framesPerSecond,
+                             int threshold = 64) {
+    std::size_t firstLoud = samples.size(), lastLoud = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(static_cast<int>(samples[i])) <= threshold) continue;
+        firstLoud = std::min(firstLoud, i);
+        lastLoud = i;
+    }
+    if (firstLoud >= samples.size()) return 0;
+    return static_cast<double>(lastLoud - firstLoud) / (2.0 * framesPerSecond);
+}
