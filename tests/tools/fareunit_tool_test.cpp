@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "options/option_ids.h"
 #include "platform/cp932.h"
@@ -178,6 +179,16 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
     EXPECT_EQ(o.value(ids::Combo6), 0);  // the panel prints "次は" itself
     EXPECT_EQ(o.value(ids::Combo3), 0);
     EXPECT_EQ(o.value(ids::Combo5), 0);
+    // The backlight's pictures are set one by one: OFF on the built-in face, ON1 and ON2 on the
+    // user pictures of the examples.
+    const std::pair<OptionId, std::int32_t> pictureChoices[] = {
+        {ids::Option3_0, 0}, {ids::Option3_1, -1}, {ids::Option3_7, -1}, {ids::Option3_6, 0},
+        {ids::Option3_3, 0}, {ids::Option3_2, -1}, {ids::Option3_4, 0},  {ids::Option3_5, -1}};
+    for (const auto& [id, value] : pictureChoices)
+        EXPECT_EQ(o.value(id), value) << id.row().control;
+    EXPECT_TRUE(o.text(ids::txtSelectPanel_0).isEmpty());
+    EXPECT_EQ(o.text(ids::txtSelectPanel_1), examples + QStringLiteral("/pictures/on1-night.jpg"));
+    EXPECT_EQ(o.text(ids::txtSelectPanel_2), examples + QStringLiteral("/pictures/on2-lit.jpg"));
     // Untouched options keep what a first start shows: the lit digit colour, the step sound
     // played always, the information digit off.
     EXPECT_EQ(o.value(ids::Command8_2), 0x0072D2F8);

@@ -17,6 +17,9 @@ constexpr std::int32_t kConsoleTop = 15 * 300;
 constexpr std::int32_t kScrollSpeed = 150;
 constexpr std::int32_t kScrollPause = 1500;
 
+// An option button that is chosen holds -1 (True), the others 0.
+constexpr std::int32_t kChosen = -1;
+
 }  // namespace
 
 SettingsRecords exampleSettings(const QString& examplesFolder) {
@@ -28,6 +31,10 @@ SettingsRecords exampleSettings(const QString& examplesFolder) {
         QDir::toNativeSeparators(examples.filePath(QStringLiteral("sounds/tune.mid")));
     const QString plugin =
         QDir::toNativeSeparators(examples.filePath(QStringLiteral("plugins/full.4SP")));
+    const QString nightPicture =
+        QDir::toNativeSeparators(examples.filePath(QStringLiteral("pictures/on1-night.jpg")));
+    const QString litPicture =
+        QDir::toNativeSeparators(examples.filePath(QStringLiteral("pictures/on2-lit.jpg")));
 
     SettingsRecords records;
     OptionRecords& o = records.options;
@@ -53,6 +60,15 @@ SettingsRecords exampleSettings(const QString& examplesFolder) {
     set(ids::Combo5, 0);
     // The built-in panel prints "次は" beside the dot line, so the line itself shows no prefix.
     set(ids::Combo6, 0);
+    // Pictures set one by one: OFF keeps the built-in face, ON1 and ON2 show the lit faces.
+    set(ids::Option3_0, 0);
+    set(ids::Option3_1, kChosen);
+    set(ids::Option3_3, 0);
+    set(ids::Option3_2, kChosen);
+    text(ids::txtSelectPanel_1, nightPicture);
+    set(ids::Option3_4, 0);
+    set(ids::Option3_5, kChosen);
+    text(ids::txtSelectPanel_2, litPicture);
     set(ids::chkUseSeiriPrev, 1);
     text(ids::txtSeiriPlgDir, plugin);
     text(ids::Label10, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
