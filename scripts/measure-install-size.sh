@@ -39,8 +39,11 @@ install_set() {
     echo "$name: $(grep -E '^After this operation' <<<"$log")"
 }
 
-echo "fresh system: $(du -sxm "$root" | cut -f1) MB"
+# What the system takes on disk, without the downloaded packages apt keeps in its cache.
+on_disk() { in_root apt-get clean && echo "$1: $(du -sxm "$root" | cut -f1) MB on disk"; }
+
+on_disk "fresh system"
 install_set run "${packages[@]}"
-echo "after run: $(du -sxm "$root" | cut -f1) MB"
+on_disk "after run"
 install_set test "${test_packages[@]}"
-echo "after test: $(du -sxm "$root" | cut -f1) MB"
+on_disk "after test"
