@@ -78,8 +78,8 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x600x24" \
     bash "$here/scripts/guide-screenshots.sh" --inside "$work/bin/fareunit" "$work/shots"
 
 s=$work/shots
-# The whole screen at the first start, halved.
-convert "$s/windows.png" -resize 50% "$out/guide-windows.png"
+# The screen at the first start, cut to the two windows.
+convert "$s/windows.png" -crop 548x480+0+0 +repage "$out/guide-windows.png"
 # Where to double-click: a box round the keypad's frame and an arrow at its bottom band.
 convert "$s/console.png" -background black -gravity south -splice 0x30 -gravity northwest \
     -fill none -stroke '#ff2020' -strokewidth 2 -draw 'rectangle 4,2 140,171' \
