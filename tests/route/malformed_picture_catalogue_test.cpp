@@ -140,15 +140,18 @@ TEST_F(MalformedPictures, EachGivesItsMessageAndKeepsThePictureShown) {
 }
 
 // What is no picture file at all: a folder is a picture that is not there (silent, the picture
-// stays), a file that may not be read cannot be reached.
-TEST_F(MalformedPictures, AFolderIsSilentAndAnUnreadableFileIsReported) {
+// stays); a file that may not be read cannot be reached.
+TEST_F(MalformedPictures, AFolderIsSilentLikeAMissingPicture) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.bmp")));
     const QImage before = shown();
     switchTo(folder.filePath(QStringLiteral("folder.bmp")));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(label(), QColor(0xFF, 0x00, 0xFF));
+}
 
+TEST_F(MalformedPictures, AnUnreadableFileIsReported) {
+    const QImage before = shown();
     const QString locked = write(QStringLiteral("locked.bmp"), encoded("bmp"));
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
     if (QFile(locked).open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads every file";

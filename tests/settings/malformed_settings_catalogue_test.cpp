@@ -302,9 +302,12 @@ TEST_F(MalformedPlugins, EachIsRefusedWithItsMessageAndKeepsThePreviousPlugin) {
     EXPECT_EQ(console.previewSize, QSize(120, 60));
 }
 
-TEST_F(MalformedPlugins, AFolderOrAnUnreadableFileIsRefused) {
+TEST_F(MalformedPlugins, AFolderIsRefused) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.4SP")));
     expectRefused(folder.filePath(QStringLiteral("folder.4SP")));
+}
+
+TEST_F(MalformedPlugins, AnUnreadableFileIsRefused) {
     const QString locked = file(QStringLiteral("locked.4SP"), plugin("1", "120"));
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
     if (QFile(locked).open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads every file";
