@@ -11,10 +11,10 @@
 // so most texts are replaced while being read or synthesised; every --linger-every steps (default
 // 100) they run for 800 ms, long enough for the text to be spoken and the name to scroll. After a
 // warm-up (which fills the caches: glyph masks, the sounds, MeCab's and eSpeak's own tables) the
-// resident set size is read from /proc/self/status, the steps are run, and it is read again. Exits
-// 1 when it grew by more than
-// --max-growth-mib (default 8). Runs offscreen on SDL's dummy audio driver unless
-// QT_QPA_PLATFORM or SDL_AUDIODRIVER say otherwise; 10,000 steps take a minute or two.
+// resident set size is read from /proc/self/status, the steps are run, and it is read again.
+// Exits 1 when it grew by more than --max-growth-mib (default 8). Runs offscreen on SDL's dummy
+// audio driver unless QT_QPA_PLATFORM or SDL_AUDIODRIVER say otherwise (SDL_AUDIODRIVER=disk
+// with SDL_DISKAUDIOFILE keeps what was heard); 10,000 steps take about five minutes.
 
 #include <QApplication>
 #include <QDir>
