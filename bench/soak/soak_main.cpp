@@ -181,12 +181,16 @@ private:
 
 int main(int argc, char** argv) {
     Arguments args;
-    if (!parse(argc, argv, args)) {
+    const bool help = argc == 2 && std::strcmp(argv[1], "--help") == 0;
+    if (help || !parse(argc, argv, args)) {
         std::fputs(
             "usage: fareunit-soak [--steps N] [--warm-up N] [--pause-ms N] [--linger-every N]\n"
-            "                     [--max-growth-mib N]\n",
-            stderr);
-        return 2;
+            "                     [--max-growth-mib N]\n"
+            "Drives the simulator offscreen for N data steps (10000) after a warm-up (1000) and\n"
+            "prints its resident memory before and after; exits 1 when it grew by more than the\n"
+            "limit (8 MiB). 10000 steps take about five minutes.\n",
+            help ? stdout : stderr);
+        return help ? 0 : 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
