@@ -7,6 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FAREUNIT_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define FAREUNIT_LEAK_CHECK 1
+#endif
+#ifdef FAREUNIT_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/form1.h"
 #include "app/settings_forms.h"
 #include "app/window_placement.h"
@@ -33,6 +45,12 @@ AppServices AppServices::real() {
     // the interrupted handler go on after the channels were closed and the settings written.
     s.endProcess = [] {
         std::fflush(nullptr);
+#ifdef FAREUNIT_LEAK_CHECK
+        // _Exit skips the sanitizer's own check at exit, so a sanitizer build looks for leaks
+        // here, with every window and the options store still alive and reachable; a leak ends
+        // the process with the leak checker's exit code instead of 0.
+        __lsan_do_leak_check();
+#endif
         std::_Exit(0);
     };
     return s;

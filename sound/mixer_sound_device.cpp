@@ -46,16 +46,6 @@ bool looksLikeMidi(const QString& path) {
     return openSoundFile(file, MixerSoundDevice::kMaxMidiFileBytes) && file.read(4) == "MThd";
 }
 
-std::shared_ptr<Mix_Chunk> chunkFromWaveBytes(const QByteArray& bytes) {
-    // SDL_mixer alone would also take Ogg, MP3, MIDI and more, and would trust the header.
-    if (bytes.size() > INT_MAX || !checkWavHeader(bytes)) return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!rw) return {};
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
-    if (!chunk) return {};
-    return {chunk, &Mix_FreeChunk};
-}
-
 }  // namespace
 
 MixerSoundDevice::MixerSoundDevice() { renderPool_.setMaxThreadCount(kRenderThreads); }
@@ -131,6 +121,20 @@ void MixerSoundDevice::openSamples(const QString& alias, const std::vector<std::
     Slot* slot = slotFor(alias);
     if (!slot || samples.empty()) return;
     slot->chunk = chunkFromWaveBytes(pcm::encodeWave(samples, sampleRate, channels));
+}
+
+MixerSoundDevice::Chunk MixerSoundDevice::chunkFromWaveBytes(const QByteArray& bytes) const {
+    // SDL_mixer alone would also take Ogg, MP3, MIDI and more, and would trust the header.
+    if (bytes.size() > INT_MAX) return {};
+    const auto header = checkWavHeader(bytes);
+    if (!header || convertedWaveBytes(*header, {frequency_, outputChannels_, bytesPerSample_}) >
+                       kMaxConvertedWaveBytes)
+        return {};
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    if (!rw) return {};
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    if (!chunk) return {};
+    return {chunk, &Mix_FreeChunk};
 }
 
 MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) const {

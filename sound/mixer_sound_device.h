@@ -43,6 +43,11 @@ public:
     // longest jingle of the device is well under a minute.
     static constexpr qint64 kMaxWaveFileBytes = qint64{64} << 20;
     static constexpr qint64 kMaxMidiFileBytes = qint64{4} << 20;
+    // A wave whose samples would take more than this once converted to the device's format is
+    // refused too, as silence, before the mixer loads it: the same six minutes and a bit as the
+    // largest file of CD-quality stereo, whatever the file's own format (an 8 kHz mono 8-bit
+    // file under 64 MiB would otherwise grow to about 1.4 GiB).
+    static constexpr qint64 kMaxConvertedWaveBytes = qint64{64} << 20;
     // Render threads at most; more renders wait their turn.
     static constexpr int kRenderThreads = 8;
 
@@ -94,6 +99,8 @@ private:
 
     Slot* slotFor(const QString& alias);
     Chunk loadWave(const QString& path) const;
+    // The mixer's chunk of a wave file's bytes; none when the header or the size is refused.
+    Chunk chunkFromWaveBytes(const QByteArray& bytes) const;
     // A cached chunk, or a render under way (shared or started now), into the slot.
     void loadMidi(Slot& slot, const QString& path);
     std::shared_ptr<MidiRender> startRender(const SoundFileKey& key, const QString& path);

@@ -90,3 +90,13 @@ std::optional<WavHeader> checkWavHeader(QByteArrayView file) {
     }
     return std::nullopt;
 }
+
+qint64 convertedWaveBytes(const WavHeader& header, const DeviceFormat& device) {
+    const qint64 frameBytes = qint64{header.channels} * (header.bitsPerSample / 8);
+    if (frameBytes <= 0 || header.sampleRate <= 0) return 0;
+    // At most 2^32 frames times a rate of a few hundred thousand: well within 64 bits.
+    const qint64 frames = header.dataBytes / frameBytes;
+    const qint64 outFrames =
+        (frames * device.sampleRate + header.sampleRate - 1) / header.sampleRate;
+    return outFrames * device.channels * device.bytesPerSample;
+}

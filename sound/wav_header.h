@@ -30,6 +30,18 @@ struct WavLimits {
     static constexpr int kMaxSampleRate = 192000;
 };
 
+// The sample format the mixer converts every sound to before it plays it.
+struct DeviceFormat {
+    int sampleRate = 0;
+    int channels = 0;
+    int bytesPerSample = 0;
+};
+
+// How many bytes the samples of a checked wave take once the mixer has converted them to the
+// device's format (rate, channels and sample size): a sound of 8 kHz mono 8-bit grows about 22
+// times on a device of 44.1 kHz 16-bit stereo.
+qint64 convertedWaveBytes(const WavHeader& header, const DeviceFormat& device);
+
 // The header of a wave file the mixer may be given; nullopt for anything else (not RIFF WAVE, a
 // chunk past the end, no "fmt " before "data", a format outside the rules above, no samples).
 std::optional<WavHeader> checkWavHeader(QByteArrayView file);

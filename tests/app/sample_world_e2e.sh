@@ -3,7 +3,8 @@
 # screen: the real executable on a virtual screen with a window manager, a settings file made by
 # fareunit-tool settings init, keys and clicks by xdotool, screenshots read by ImageMagick.
 # Route 12 is loaded and stepped twice, the display cleared and restored, the options dialog
-# opened and confirmed, and the console closed with "はい"; the settings file is written at exit.
+# opened and confirmed, and the console closed with "はい"; the settings file is written at exit
+# and the process ends with status 0 (in a sanitizer build: after a leak check that found none).
 #   sample_world_e2e.sh BIN_FOLDER SOURCE_FOLDER
 set -euo pipefail
 bin=$1
@@ -106,10 +107,18 @@ box=$(waitfor '終了確認')
 [ -n "$box" ] || fail "closing the control panel asked nothing"
 sleep 0.5
 xdotool key Return
-for _ in $(seq 1 20); do kill -0 $pid 2>/dev/null || break; sleep 0.25; done
+# A sanitizer build looks for leaks before it ends, which takes a few seconds.
+for _ in $(seq 1 80); do kill -0 $pid 2>/dev/null || break; sleep 0.25; done
 if kill -0 $pid 2>/dev/null; then
     fail "the simulator still runs after はい"
     kill $pid
+else
+    wait $pid
+    rc=$?
+    if [ $rc -ne 0 ]; then
+        fail "the simulator ended with status $rc after はい"
+        cat "$work/fareunit.log" >&2
+    fi
 fi
 exit $status
 DRIVE

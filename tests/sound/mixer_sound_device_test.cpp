@@ -13,6 +13,7 @@
 
 #include "sound/midi_renderer.h"
 #include "tests/sound/sound_test_files.h"
+#include "tests/support/le_bytes.h"
 #include "tests/support/user_input_queue.h"
 #include "tools/sample_sounds/sample_sounds.h"
 
@@ -219,6 +220,51 @@ TEST_F(MixerSoundDeviceTest, WavesTheMixerMustNotTrustAndOversizedFilesAreSilent
         files.write(QStringLiteral("limit.wav"), sampleSounds::toneWave(300, 880.0));
     ASSERT_TRUE(QFile(atLimit).resize(MixerSoundDevice::kMaxWaveFileBytes));
     device.open(B, atLimit, SoundKind::Wave);
+    device.play(B, false);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+}
+
+// The budget counts the samples as the mixer will hold them, not the file: the same number of
+// bytes plays at 44.1 kHz 16-bit stereo and is refused at 8 kHz mono 8-bit, 22 times its size
+// once converted; 8 kHz mono just under the budget still plays.
+TEST_F(MixerSoundDeviceTest, WaveTooLargeOnceConvertedIsSilent) {
+    const auto waveFile = [](int rate, int channels, int bits, qint64 dataBytes) {
+        const int frame = channels * bits / 8;
+        return LeBytes()
+            .raw("RIFF")
+            .i32(36 + dataBytes)
+            .raw("WAVE")
+            .raw("fmt ")
+            .i32(16)
+            .i16(1)
+            .i16(channels)
+            .i32(rate)
+            .i32(rate * frame)
+            .i16(frame)
+            .i16(bits)
+            .raw("data")
+            .i32(dataBytes)
+            .raw(QByteArray(dataBytes, bits == 8 ? '\x80' : '\0'))
+            .bytes();
+    };
+    // Bytes at 8 kHz mono 8-bit that convert to just over the budget, and just under it.
+    const qint64 over =
+        (MixerSoundDevice::kMaxConvertedWaveBytes / 4 * 8000 / 44100 + 8000) / 4 * 4;
+    const qint64 under = over - 16000;
+    const QString cd = files.write(QStringLiteral("cd.wav"), waveFile(44100, 2, 16, over));
+    const QString slow = files.write(QStringLiteral("slow.wav"), waveFile(8000, 1, 8, over));
+    const QString slowUnder =
+        files.write(QStringLiteral("slow_under.wav"), waveFile(8000, 1, 8, under));
+    MixerSoundDevice device(defaultSoundFontPath());
+    ASSERT_TRUE(device.audioAvailable());
+    device.open(A, slow, SoundKind::Wave);
+    device.play(A, false);
+    EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+    device.open(A, cd, SoundKind::Wave);
+    device.play(A, false);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+    EXPECT_EQ(device.bytesReady(A), static_cast<std::size_t>(over));
+    device.open(B, slowUnder, SoundKind::Wave);
     device.play(B, false);
     EXPECT_EQ(device.mode(B), SoundMode::Playing);
 }

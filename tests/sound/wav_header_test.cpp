@@ -145,4 +145,42 @@ TEST(WavHeaderTest, AnythingElseIsRefused) {
     }
 }
 
+// The size after the mixer's conversion, on a device of 44.1 kHz 16-bit stereo and on one of
+// 48 kHz 16-bit mono: frames scale by the rates (rounded up), bytes by the device's frame size.
+TEST(WavHeaderTest, ConvertedSizeFollowsTheDeviceFormat) {
+    const DeviceFormat cd{44100, 2, 2};
+    const DeviceFormat mono48{48000, 1, 2};
+    const struct {
+        const char* name;
+        WaveFields fields;
+        DeviceFormat device;
+        qint64 bytes;
+    } cases[] = {
+        {"already the device's format", {.dataBytes = 400}, cd, 400},
+        {"8 kHz mono 8-bit grows 22 times",
+         {.channels = 1, .rate = 8000, .bits = 8, .dataBytes = 8000},
+         cd,
+         176400},
+        {"one frame rounds up", {.channels = 1, .rate = 8000, .bits = 8, .dataBytes = 1}, cd, 24},
+        {"192 kHz 24-bit 8 channels shrinks",
+         {.channels = 8, .rate = 192000, .bits = 24, .dataBytes = 192000 * 24},
+         cd,
+         176400},
+        {"a part frame at the end is dropped",
+         {.channels = 1, .bits = 16, .dataBytes = 401},
+         mono48,
+         436},
+        {"stereo float onto mono 16-bit",
+         {.tag = 3, .rate = 48000, .bits = 32, .dataBytes = 8000},
+         mono48,
+         2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto header = checkWavHeader(wave(c.fields));
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(convertedWaveBytes(*header, c.device), c.bytes);
+    }
+}
+
 }  // namespace
