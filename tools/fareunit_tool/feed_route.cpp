@@ -408,7 +408,7 @@ std::variant<FeedRoute, FeedProblem> routeFromFeed(const FeedFiles& files,
                 return FeedProblem{kFareRules,
                                    0,
                                    {},
-                                   QStringLiteral("系統「%1」で %2 から %3 までの運賃に当てはまる"
+                                   QStringLiteral("系統「%1」で%2から%3までの運賃に当てはまる"
                                                   "行がありません。")
                                        .arg(route.id, stopText(from), stopText(to))};
             out.stops[j].values[static_cast<std::size_t>(t - 1)] = static_cast<std::int16_t>(*fare);
