@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -44,9 +43,6 @@ struct FeedRoute {
 
 // The highest route number the console's keypad can enter (five digits).
 inline constexpr int kMaxRouteNumber = 99999;
-
-// Looks a file of the feed up by name ("stops.txt").
-using FeedFiles = std::function<FeedFile(const QString& name)>;
 
 // The route and its announcements, or the first problem met, naming the file, line and field.
 std::variant<FeedRoute, FeedProblem> routeFromFeed(const FeedFiles& files,

@@ -42,11 +42,11 @@ std::optional<FeedProblem> readFeedFile(const QString& file, QByteArrayView byte
         return !problem;
     });
     if (csvError)
-        return FeedProblem{
-            file,
-            csvError->line,
-            {},
-            QStringLiteral("%1 文字目: %2").arg(csvError->column).arg(csvError->message)};
+        return FeedProblem{file,
+                           csvError->line,
+                           {},
+                           QStringLiteral("%1 文字目: %2")
+                               .arg(QString::number(csvError->column), csvError->message)};
     if (problem) return problem;
     if (!headerRead)
         return FeedProblem{
@@ -66,4 +66,20 @@ std::optional<qint64> feedInteger(const QString& text) {
     const qint64 value = t.toLongLong(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
+}
+
+std::optional<FeedProblem> readFeedFileOf(const FeedFiles& files, const QString& name,
+                                          std::span<const FeedColumn> columns,
+                                          const FeedRowVisitor& visit) {
+    const FeedFile file = files(name);
+    if (!file.found)
+        return FeedProblem{name, 0, {}, QStringLiteral("GTFS データにこのファイルがありません。")};
+    if (!file.problem.isEmpty()) return FeedProblem{name, 0, {}, file.problem};
+    return readFeedFile(name, file.bytes, columns, visit);
+}
+
+FeedProblem wrongFeedValue(const QString& file, int line, const QString& field, const QString& text,
+                           const QString& expected) {
+    return FeedProblem{file, line, field,
+                       QStringLiteral("「%1」は%2ではありません。").arg(text, expected)};
 }

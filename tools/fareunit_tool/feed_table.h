@@ -51,5 +51,18 @@ std::optional<FeedProblem> readFeedFile(const QString& file, QByteArrayView byte
                                         std::span<const FeedColumn> columns,
                                         const FeedRowVisitor& visit);
 
+// Looks a file of a feed up by name ("stops.txt").
+using FeedFiles = std::function<FeedFile(const QString& name)>;
+
+// Reads the file of that name from the feed as readFeedFile does; a file the feed lacks or cannot
+// give is a problem of that file.
+std::optional<FeedProblem> readFeedFileOf(const FeedFiles& files, const QString& name,
+                                          std::span<const FeedColumn> columns,
+                                          const FeedRowVisitor& visit);
+
+// A value that is not what its column holds: "「text」は expected ではありません。"
+FeedProblem wrongFeedValue(const QString& file, int line, const QString& field, const QString& text,
+                           const QString& expected);
+
 // A whole number written in ASCII digits with an optional sign, spaces around it allowed.
 std::optional<qint64> feedInteger(const QString& text);

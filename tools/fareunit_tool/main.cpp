@@ -204,10 +204,8 @@ int routeFromGtfs(const QString& feedPath, const GtfsOptions& o) {
     write(stdout,
           QStringLiteral("系統 %1（route_id「%2」）の便「%3」: 停留所 %4 か所、整理券番号 1〜%5\n"
                          "%6\n%7\n")
-              .arg(number, route.routeId, route.tripId)
-              .arg(route.stops.size())
-              .arg(route.highestTicket)
-              .arg(hy3, tape));
+              .arg(number, route.routeId, route.tripId, QString::number(route.stops.size()),
+                   QString::number(route.highestTicket), hy3, tape));
     return kDone;
 }
 
@@ -266,7 +264,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("route build が書き出す運賃データ、from-gtfs が書き出すフォルダー"),
-        QStringLiteral("N.hy3"));
+        QStringLiteral("OUT"));
     parser.addOption(output);
     const QCommandLineOption examples(QStringLiteral("examples"),
                                       QStringLiteral("settings init が使うサンプルのフォルダー"),
