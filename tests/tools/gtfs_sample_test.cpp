@@ -34,8 +34,10 @@ FeedTexts sampleFeed() {
     return texts;
 }
 
-// Packs the files into a zip archive, each under folder (empty for the top of the archive).
-void writeZip(const QString& path, const FeedTexts& files, const QString& folder = {}) {
+// Packs the files into a zip archive, each under folder (empty for the top of the archive),
+// deflated or stored as they are.
+void writeZip(const QString& path, const FeedTexts& files, const QString& folder = {},
+              bool stored = false) {
     int error = 0;
     zip_t* archive =
         zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -45,9 +47,16 @@ void writeZip(const QString& path, const FeedTexts& files, const QString& folder
                                                  static_cast<zip_uint64_t>(bytes.size()), 0);
         ASSERT_NE(source, nullptr);
         const QByteArray entry = (folder.isEmpty() ? name : folder + u'/' + name).toUtf8();
-        if (zip_file_add(archive, entry.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            zip_file_add(archive, entry.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             FAIL() << zip_strerror(archive);
+        }
+        if (stored) {
+            ASSERT_EQ(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                               ZIP_CM_STORE, 0),
+                      0);
         }
     }
     // The buffers are read here, while the caller still holds them.
@@ -289,17 +298,23 @@ TEST_F(GtfsSample, ARefusedFeedNamesTheFileLineAndFieldAndWritesNothing) {
 
 // What is not a feed, and a wrong command line.
 TEST_F(GtfsSample, NotAFeedOrAWrongCommandLine) {
-    QByteArray damaged = bytesOf(feed);
-    // The stop times are the largest entry; their compressed bytes lie in the middle.
-    for (qsizetype i = damaged.size() / 4; i < damaged.size() / 2; ++i) damaged[i] = ~damaged[i];
+    // One changed byte in the stop times of an archive that stores them as they are: the data
+    // no longer meets its CRC.
     const QString bad = dir.filePath(QStringLiteral("bad.zip"));
+    writeZip(bad, sampleFeed(), {}, true);
+    QByteArray damaged = bytesOf(bad);
+    const qsizetype at = damaged.indexOf("12-0800,08:00:00");
+    ASSERT_GT(at, 0);
+    damaged[at + 9] = '9';
     QFile f(bad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(damaged);
     f.close();
     const ToolRun r = fromGtfs(bad, {"--route", "12"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.startsWith(bad + QStringLiteral(": "))) << r.err.toStdString();
+    EXPECT_EQ(
+        r.err.toStdString(),
+        (bad + QStringLiteral(": stop_times.txt: 展開できません（CRC error）。\n")).toStdString());
     EXPECT_FALSE(QFileInfo::exists(out));
 
     const ToolRun notZip = fromGtfs(kTicketMap, {"--route", "12"});
