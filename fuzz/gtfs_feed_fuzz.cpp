@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the GTFS-JP route builder as the files of a feed: the input is split at
 // NUL bytes into routes.txt, trips.txt, stop_times.txt, stops.txt, fare_attributes.txt,
-// fare_rules.txt and a ticket map (a missing part is a missing file; an empty map is none), and
+// fare_rules.txt and a ticket map (a missing piece is a missing file; an empty map is none), and
 // route 12 is built. Whatever the bytes, it must end with a route the simulator can load or with
 // a problem, never outside its memory (the sanitizers watch).
 
@@ -21,18 +21,18 @@ const char16_t* const kFiles[] = {u"routes.txt", u"trips.txt",           u"stop_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QList<QByteArray> parts = input.split('\0');
+    const QList<QByteArray> pieces = input.split('\0');
     FeedRequest request;
     request.route = QStringLiteral("12");
-    if (parts.size() > 6 && !parts[6].isEmpty()) {
+    if (pieces.size() > 6 && !pieces[6].isEmpty()) {
         request.ticketMapName = QStringLiteral("map.csv");
-        request.ticketMap = parts[6];
+        request.ticketMap = pieces[6];
     }
     const auto built = routeFromFeed(
-        [&parts](const QString& name) {
+        [&pieces](const QString& name) {
             for (qsizetype i = 0; i < 6; ++i)
                 if (name == QStringView(kFiles[i]))
-                    return i < parts.size() ? FeedFile{true, parts[i], {}} : FeedFile{};
+                    return i < pieces.size() ? FeedFile{true, pieces[i], {}} : FeedFile{};
             return FeedFile{};
         },
         request);

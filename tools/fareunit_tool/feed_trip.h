@@ -9,7 +9,7 @@
 #include "tools/fareunit_tool/feed_route.h"
 #include "tools/fareunit_tool/feed_table.h"
 
-// Which route of a feed, which of its trips and which stops: the parts of routes.txt, trips.txt,
+// Which route of a feed, which of its trips and which stops: what of routes.txt, trips.txt,
 // stop_times.txt and stops.txt that a route fare file is made from.
 
 // A route as routes.txt has it, with its line there.
