@@ -16,6 +16,8 @@ packages=(
   # Japanese speech
   # (MeCab and eSpeak NG are loaded at run time; without them the tape stays silent)
   libmecab-dev mecab-ipadic-utf8 libespeak-ng-dev espeak-ng-data
+  # fareunit-tool reads GTFS-JP feeds, which are zip archives
+  libzip-dev
 )
 
 test_packages=(

@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
 # Starts the simulator under a virtual X server with a small window manager and saves a screenshot
-# of the whole screen. With --demo it first loads the sample route 12 on the keypad and steps once.
-#   scripts/screenshot.sh [--demo] OUT.png [SECONDS] [WIDTHxHEIGHT]
+# of the whole screen. With --demo it first loads route 12 on the keypad and steps once (--steps N
+# times). The routes are the sample world's in examples/routes; with --routes DIR they are the
+# route files in DIR, read by a copy of the simulator that starts without a settings file, so that
+# the route folder is the folder it runs in.
+#   scripts/screenshot.sh [--demo] [--steps N] [--routes DIR] OUT.png [SECONDS] [WIDTHxHEIGHT]
 set -euo pipefail
 # Japanese file names and window titles need a UTF-8 locale, whatever the caller has.
 export LC_ALL=C.UTF-8
 demo=0
-if [ "${1:-}" = "--demo" ]; then demo=1; shift; fi
+steps=1
+routes=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --demo) demo=1; shift ;;
+    --steps) steps=$2; shift 2 ;;
+    --routes) routes=$(realpath "$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 out=$(realpath -m "${1:-docs/screenshot.png}")
 wait_s=${2:-3}
 size=${3:-1024x600}
 exe=$(realpath "${FAREUNIT_EXE:-build/bin/fareunit}")
-cd "$(dirname "$0")/../examples/routes"
+if [ -n "$routes" ]; then
+  copy=$(mktemp -d)
+  trap 'rm -rf "$copy"' EXIT
+  cp -r "$(dirname "$exe")"/. "$copy"/
+  rm -f "$copy"/*.in4 "$copy"/*.in4.bak
+  exe=$copy/$(basename "$exe")
+  cd "$routes"
+else
+  cd "$(dirname "$0")/../examples/routes"
+fi
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
   openbox >/dev/null 2>&1 &
   sleep 1
@@ -25,8 +46,10 @@ xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
       sleep 0.3
     done
     sleep 4
-    xdotool mousemove --window \$win 296 17 click 1
-    sleep 2
+    for _ in \$(seq $steps); do
+      xdotool mousemove --window \$win 296 17 click 1
+      sleep 2
+    done
   fi
   import -window root '$out'
   kill \$pid

@@ -1,5 +1,7 @@
 #include "tools/fareunit_tool/csv_reader.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // Walks the text one character at a time and keeps the line and column of the next one.
@@ -92,8 +94,8 @@ std::optional<CsvError> readPlain(Cursor& in, QString& out) {
 
 }  // namespace
 
-CsvTable readCsv(QStringView text) {
-    CsvTable table;
+std::optional<CsvError> forEachCsvRow(QStringView text,
+                                      const std::function<bool(CsvRow&&)>& visit) {
     Cursor in(text);
     while (!in.atEnd()) {
         CsvRow row{in.line(), {}};
@@ -102,17 +104,48 @@ CsvTable readCsv(QStringView text) {
             CsvField field{QString(), in.column()};
             const bool quoted = !in.atEnd() && in.peek() == u'"';
             quotedOnce = quotedOnce || quoted;
-            table.error = quoted ? readQuoted(in, field.text) : readPlain(in, field.text);
-            if (table.error) return table;
+            if (std::optional<CsvError> error =
+                    quoted ? readQuoted(in, field.text) : readPlain(in, field.text))
+                return error;
             row.fields.push_back(std::move(field));
             if (in.atEnd() || in.takeLineBreak()) break;
             in.take();  // the comma
         }
         const bool blankLine =
             row.fields.size() == 1 && !quotedOnce && row.fields[0].text.isEmpty();
-        if (!blankLine) table.rows.push_back(std::move(row));
+        if (!blankLine && !visit(std::move(row))) break;
     }
+    return std::nullopt;
+}
+
+CsvTable readCsv(QStringView text) {
+    CsvTable table;
+    table.error = forEachCsvRow(text, [&table](CsvRow&& row) {
+        table.rows.push_back(std::move(row));
+        return true;
+    });
     return table;
+}
+
+std::optional<QString> decodeUtf8Text(QByteArrayView bytes, int& badLine) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    QString text;
+    text.reserve(bytes.size());
+    int line = 1;
+    // A line break is never part of a UTF-8 sequence, so each line decodes on its own.
+    for (QByteArrayView rest = bytes;; ++line) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView piece = end < 0 ? rest : rest.first(end + 1);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text += utf8.decode(piece);
+        if (utf8.hasError()) {
+            badLine = line;
+            return std::nullopt;
+        }
+        if (end < 0) break;
+        rest = rest.sliced(end + 1);
+    }
+    return text;
 }
 
 QString csvField(const QString& text) {

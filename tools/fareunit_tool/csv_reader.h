@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,14 @@ struct CsvTable {
 
 // Reads every row of the text; ends at the first malformed field with its line and column.
 CsvTable readCsv(QStringView text);
+
+// Hands each row to the visitor as soon as it is read, so that a large file is never held as a
+// table; a visitor that returns false ends the reading there. Ends at the first malformed field.
+std::optional<CsvError> forEachCsvRow(QStringView text, const std::function<bool(CsvRow&&)>& visit);
+
+// The text of a UTF-8 file, a leading byte order mark dropped; nothing when a byte is not UTF-8,
+// and then badLine holds the line it is on, from 1.
+std::optional<QString> decodeUtf8Text(QByteArrayView bytes, int& badLine);
 
 // The field as a CSV line holds it: quoted when it has a comma, a quote, a line break or spaces
 // at either end, as it stands otherwise.

@@ -2,6 +2,7 @@
 //   fareunit-tool route build ROUTE.csv -o 12.hy3
 //   fareunit-tool route dump 12.hy3
 //   fareunit-tool route check 12.hy3
+//   fareunit-tool route from-gtfs FEED.zip --route 12 -o OUTDIR
 //   fareunit-tool settings dump fareunit.in4
 //   fareunit-tool settings init --examples examples -o fareunit.in4
 // Exit status: 0 done; 1 the file has a problem (named on stderr, or listed by check); 2 the
@@ -9,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,6 +18,9 @@
 #include <optional>
 
 #include "route/route_file.h"
+#include "sound/tape_file.h"
+#include "tools/fareunit_tool/feed_archive.h"
+#include "tools/fareunit_tool/feed_route.h"
 #include "tools/fareunit_tool/route_check.h"
 #include "tools/fareunit_tool/route_csv.h"
 #include "tools/fareunit_tool/settings_dump.h"
@@ -102,6 +107,108 @@ int routeCheck(const QString& path) {
     return loads ? kDone : kProblem;
 }
 
+struct GtfsOptions {
+    QString route, direction, trip, tickets, number, output;
+};
+
+// The feed's problem as FEED: file line field: message.
+QString feedProblemText(const FeedProblem& p) {
+    QString where = p.file;
+    if (p.line > 0) where += QStringLiteral(" %1 行").arg(p.line);
+    if (!p.field.isEmpty()) where += u' ' + p.field;
+    return where + QStringLiteral(": ") + p.message;
+}
+
+std::optional<int> wholeNumber(const QString& text, int low, int high) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// Builds the route fare file and the announcement file of one route of a GTFS-JP feed. Both are
+// made in memory first and written only when the whole route could be made, each through a
+// temporary file that replaces the old one at the end, so that a refused feed leaves nothing.
+int routeFromGtfs(const QString& feedPath, const GtfsOptions& o) {
+    if (o.output.isEmpty() || o.route.isEmpty()) {
+        fail({}, QStringLiteral("系統を --route で、書き出すフォルダーを -o で指定してください。"));
+        return kUsage;
+    }
+    if (!o.direction.isEmpty() && !o.trip.isEmpty()) {
+        fail({}, QStringLiteral("--direction と --trip は同時に使えません。"));
+        return kUsage;
+    }
+    FeedRequest request;
+    request.route = o.route;
+    request.trip = o.trip;
+    if (!o.direction.isEmpty()) {
+        request.direction = wholeNumber(o.direction, 0, 1);
+        if (!request.direction) {
+            fail({}, QStringLiteral("--direction は 0 か 1 です。"));
+            return kUsage;
+        }
+    }
+    if (!o.number.isEmpty()) {
+        request.number = wholeNumber(o.number, 0, kMaxRouteNumber);
+        if (!request.number) {
+            fail({}, QStringLiteral("--number は 0〜%1 の系統番号です。").arg(kMaxRouteNumber));
+            return kUsage;
+        }
+    }
+    if (!o.tickets.isEmpty()) {
+        const std::optional<QByteArray> map = readAll(o.tickets);
+        if (!map) return kUsage;
+        request.ticketMapName = o.tickets;
+        request.ticketMap = *map;
+    }
+
+    const FeedArchive feed(feedPath);
+    if (!feed.problem().isEmpty()) {
+        fail(feedPath, feed.problem());
+        return feed.unreadable() ? kUsage : kProblem;
+    }
+    const auto built =
+        routeFromFeed([&feed](const QString& name) { return feed.read(name); }, request);
+    if (const auto* p = std::get_if<FeedProblem>(&built)) {
+        // A problem of the ticket map names the map by its own path.
+        fail(p->file == request.ticketMapName ? QString() : feedPath, feedProblemText(*p));
+        return kProblem;
+    }
+    const FeedRoute& route = std::get<FeedRoute>(built);
+
+    if (!QDir().mkpath(o.output)) {
+        fail(o.output, QStringLiteral("フォルダーを作れません。"));
+        return kUsage;
+    }
+    const QDir out(o.output);
+    const QString number = QString::number(route.number);
+    const QString hy3 = out.filePath(number + QStringLiteral(".hy3"));
+    const QString tape = out.filePath(number + QStringLiteral("tp.csv"));
+    QSaveFile hy3File(hy3), tapeFile(tape);
+    const QByteArray hy3Bytes = encodeRouteFile(route.stops);
+    const QByteArray tapeBytes = encodeTapeFile(route.tape);
+    for (auto [file, bytes] : {std::pair{&hy3File, &hy3Bytes}, std::pair{&tapeFile, &tapeBytes}}) {
+        if (!file->open(QIODevice::WriteOnly) || file->write(*bytes) != bytes->size()) {
+            fail(file->fileName(),
+                 QStringLiteral("書き込めません（%1）。").arg(file->errorString()));
+            return kUsage;  // both temporary files go with their QSaveFile
+        }
+    }
+    for (QSaveFile* file : {&hy3File, &tapeFile}) {
+        if (!file->commit()) {
+            fail(file->fileName(),
+                 QStringLiteral("書き込めません（%1）。").arg(file->errorString()));
+            return kUsage;
+        }
+    }
+    write(stdout,
+          QStringLiteral("系統 %1（route_id「%2」）の便「%3」: 停留所 %4 か所、整理券番号 1〜%5\n"
+                         "%6\n%7\n")
+              .arg(number, route.routeId, route.tripId, QString::number(route.stops.size()),
+                   QString::number(route.highestTicket), hy3, tape));
+    return kDone;
+}
+
 int settingsDump(const QString& path) {
     const std::optional<QByteArray> bytes = readAll(path);
     if (!bytes) return kUsage;
@@ -142,6 +249,9 @@ int main(int argc, char** argv) {
         "  route build ROUTE.csv -o N.hy3  CSV（UTF-8、1行1停留所）から運賃データを作る\n"
         "  route dump N.hy3                運賃データを CSV にして標準出力へ\n"
         "  route check N.hy3               シミュレーターが読み込めるか確かめる\n"
+        "  route from-gtfs FEED.zip --route ROUTE [--direction 0|1 | --trip TRIP_ID]\n"
+        "      [--tickets MAP.csv] [--number N] -o OUTDIR\n"
+        "                                  GTFS-JP の系統から運賃データと放送ファイルを作る\n"
         "  settings dump FILE.in4          設定ファイルの全項目を表示する\n"
         "  settings init --examples DIR -o FILE.in4\n"
         "                                  サンプル（DIR）を使う設定ファイルを新しく作る\n"
@@ -149,16 +259,37 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("route または settings"));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("build、dump または check"));
+                                 QStringLiteral("build、dump、check または from-gtfs"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("読むファイル"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("route build が書き出す運賃データ"),
-                                    QStringLiteral("N.hy3"));
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("route build が書き出す運賃データ、from-gtfs が書き出すフォルダー"),
+        QStringLiteral("OUT"));
     parser.addOption(output);
     const QCommandLineOption examples(QStringLiteral("examples"),
                                       QStringLiteral("settings init が使うサンプルのフォルダー"),
                                       QStringLiteral("DIR"));
     parser.addOption(examples);
+    const QCommandLineOption route(QStringLiteral("route"),
+                                   QStringLiteral("from-gtfs: 系統の route_id か route_short_name"),
+                                   QStringLiteral("ROUTE"));
+    const QCommandLineOption direction(
+        QStringLiteral("direction"),
+        QStringLiteral("from-gtfs: この direction_id の便から停留所の最も多い便を使う"),
+        QStringLiteral("0|1"));
+    const QCommandLineOption trip(QStringLiteral("trip"),
+                                  QStringLiteral("from-gtfs: 停留所の並びを取る便の trip_id"),
+                                  QStringLiteral("TRIP_ID"));
+    const QCommandLineOption tickets(
+        QStringLiteral("tickets"),
+        QStringLiteral("from-gtfs: 停留所ごとの整理券番号（列 stop_id, ticket_number の CSV）"),
+        QStringLiteral("MAP.csv"));
+    const QCommandLineOption number(
+        QStringLiteral("number"),
+        QStringLiteral("from-gtfs: ファイル名にする系統番号（route_short_name の代わり）"),
+        QStringLiteral("N"));
+    const QList<QCommandLineOption> gtfsOptions{route, direction, trip, tickets, number};
+    parser.addOptions(gtfsOptions);
     if (!parser.parse(QCoreApplication::arguments())) {
         fail({}, parser.errorText());
         return kUsage;
@@ -175,11 +306,22 @@ int main(int argc, char** argv) {
         fail({}, QStringLiteral("--examples は settings init にだけ使えます。"));
         return kUsage;
     }
+    if (command == QStringLiteral("route from-gtfs") && args.size() == 3)
+        return routeFromGtfs(args[2],
+                             {parser.value(route), parser.value(direction), parser.value(trip),
+                              parser.value(tickets), parser.value(number), parser.value(output)});
+    for (const QCommandLineOption& o : gtfsOptions) {
+        if (parser.isSet(o)) {
+            fail({},
+                 QStringLiteral("--%1 は route from-gtfs にだけ使えます。").arg(o.names().first()));
+            return kUsage;
+        }
+    }
     if (args.size() == 3) {
         const QString& file = args[2];
         if (command == QStringLiteral("route build")) return routeBuild(file, parser.value(output));
         if (parser.isSet(output)) {
-            fail({}, QStringLiteral("-o は route build にだけ使えます。"));
+            fail({}, QStringLiteral("-o は route build と route from-gtfs にだけ使えます。"));
             return kUsage;
         }
         if (command == QStringLiteral("route dump")) return routeDump(file);
@@ -188,6 +330,7 @@ int main(int argc, char** argv) {
     }
     fail({},
          QStringLiteral("使い方: fareunit-tool route build|dump|check FILE [-o OUT] / "
+                        "fareunit-tool route from-gtfs FEED.zip --route ROUTE -o OUTDIR / "
                         "fareunit-tool settings dump FILE / "
                         "fareunit-tool settings init --examples DIR -o OUT（--help で詳しく）"));
     return kUsage;

@@ -1,6 +1,5 @@
 #include "tools/fareunit_tool/route_csv.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <limits>
 
@@ -25,29 +24,9 @@ QString fieldName(int column) {
     return QStringLiteral("データ列%1").arg(column - 2);
 }
 
-// The text as UTF-8, or the line of the first byte that is not.
-std::optional<QString> decodeUtf8(QByteArrayView bytes, RouteCsvProblem& problem) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QString text;
-    int line = 1;
-    // A line break is never part of a UTF-8 sequence, so each line decodes on its own.
-    for (QByteArrayView rest = bytes;; ++line) {
-        const qsizetype end = rest.indexOf('\n');
-        const QByteArrayView piece = end < 0 ? rest : rest.first(end + 1);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text += utf8.decode(piece);
-        if (utf8.hasError()) {
-            problem = {line, 0, QStringLiteral("UTF-8 として読めないバイトがあります。")};
-            return std::nullopt;
-        }
-        if (end < 0) break;
-        rest = rest.sliced(end + 1);
-    }
-    return text;
-}
+}  // namespace
 
-// Why the name cannot stand in a route fare file, or nothing.
-std::optional<QString> nameProblem(const QString& name) {
+std::optional<QString> stopNameProblem(const QString& name) {
     const QByteArray bytes = cp932::encode(name);
     if (cp932::decode(bytes) != name) {
         int character = 1;
@@ -73,6 +52,8 @@ std::optional<QString> nameProblem(const QString& name) {
     return std::nullopt;
 }
 
+namespace {
+
 std::optional<RouteCsvProblem> readStop(const CsvRow& row, StopRecord& stop) {
     if (row.fields.size() > kFieldCount)
         return RouteCsvProblem{
@@ -82,7 +63,7 @@ std::optional<RouteCsvProblem> readStop(const CsvRow& row, StopRecord& stop) {
                 .arg(kFieldCount)
                 .arg(row.fields.size())};
     stop.StopName = row.fields[0].text;
-    if (std::optional<QString> why = nameProblem(stop.StopName))
+    if (std::optional<QString> why = stopNameProblem(stop.StopName))
         return RouteCsvProblem{row.line, 1, *why};
     for (int column = 2; column <= static_cast<int>(row.fields.size()); ++column) {
         const QString& text = row.fields[static_cast<std::size_t>(column - 1)].text;
@@ -117,10 +98,11 @@ bool isHeader(const CsvRow& row) {
 
 RouteCsv routeFromCsv(QByteArrayView utf8) {
     RouteCsv result;
-    RouteCsvProblem problem;
-    const std::optional<QString> text = decodeUtf8(utf8, problem);
+    int badLine = 0;
+    const std::optional<QString> text = decodeUtf8Text(utf8, badLine);
     if (!text) {
-        result.problem = problem;
+        result.problem =
+            RouteCsvProblem{badLine, 0, QStringLiteral("UTF-8 として読めないバイトがあります。")};
         return result;
     }
     const CsvTable table = readCsv(*text);

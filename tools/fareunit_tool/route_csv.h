@@ -28,5 +28,9 @@ struct RouteCsv {
 // The stops of the text, or the first line and field that a route fare file cannot hold.
 RouteCsv routeFromCsv(QByteArrayView utf8);
 
+// Why the name cannot stand in a route fare file (a character code page 932 cannot hold, or more
+// bytes than its 16-bit length field counts), or nothing.
+std::optional<QString> stopNameProblem(const QString& name);
+
 // The stops as that text, with the header line, every field written, LF line ends.
 QByteArray routeToCsv(std::span<const StopRecord> stops);

@@ -1,0 +1,95 @@
+#include "tools/fareunit_tool/feed_fares.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+const QString kRulesFile = QStringLiteral("fare_rules.txt");
+const QString kAttributesFile = QStringLiteral("fare_attributes.txt");
+
+// A price as GTFS writes it ("210", "210.0"): whole yen from 0 to 32767.
+std::optional<FeedProblem> readPrice(const FareAttributeLine& a, int& price) {
+    bool ok = false;
+    const double value = a.price.trimmed().toDouble(&ok);
+    auto problem = [&a](const QString& why) {
+        return FeedProblem{kAttributesFile, a.line, QStringLiteral("price"), why};
+    };
+    if (!ok || !std::isfinite(value))
+        return problem(QStringLiteral("運賃「%1」は数ではありません。").arg(a.price));
+    if (value != std::floor(value))
+        return problem(QStringLiteral("運賃 %1 は整数ではありません。").arg(a.price.trimmed()));
+    if (value < 0 || value > 32767)
+        return problem(QStringLiteral("運賃 %1 は運賃表示の範囲（0〜32767、16ビット）を"
+                                      "超えています。")
+                           .arg(a.price.trimmed()));
+    price = static_cast<int>(value);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<RouteFares, FeedProblem> RouteFares::make(
+    const QString& routeId, const std::vector<FareRuleLine>& rules,
+    const QHash<QString, FareAttributeLine>& attributes) {
+    RouteFares fares;
+    // The contains_id lines of one fare make one rule: the key picks it out.
+    QHash<QStringList, std::size_t> containsRule;
+    for (const FareRuleLine& r : rules) {
+        if (!r.routeId.isEmpty() && r.routeId != routeId) continue;
+        const auto a = attributes.constFind(r.fareId);
+        if (a == attributes.cend())
+            return FeedProblem{
+                kRulesFile, r.line, QStringLiteral("fare_id"),
+                QStringLiteral("fare_id「%1」は fare_attributes.txt にありません。").arg(r.fareId)};
+        Rule rule{r.originId, r.destinationId, std::nullopt, !r.routeId.isEmpty(), 0, r.line};
+        if (std::optional<FeedProblem> p = readPrice(*a, rule.price)) return *p;
+        if (r.containsId.isEmpty()) {
+            fares.rules_.push_back(std::move(rule));
+            continue;
+        }
+        const QStringList key{r.fareId, r.routeId, r.originId, r.destinationId};
+        const auto known = containsRule.constFind(key);
+        if (known != containsRule.cend()) {
+            fares.rules_[*known].contains->insert(r.containsId);
+            continue;
+        }
+        rule.contains = QSet<QString>{r.containsId};
+        containsRule.insert(key, fares.rules_.size());
+        fares.rules_.push_back(std::move(rule));
+    }
+    for (std::size_t i = 0; i < fares.rules_.size(); ++i) {
+        const Rule& r = fares.rules_[i];
+        fares.byZones_[{r.originId, r.destinationId}].push_back(i);
+    }
+    return fares;
+}
+
+std::optional<int> RouteFares::fare(const QString& origin, const QString& destination,
+                                    const QSet<QString>& zonesPassed) const {
+    const Rule* best = nullptr;
+    auto rank = [](const Rule& r) {
+        const int named = int(!r.originId.isEmpty()) + int(!r.destinationId.isEmpty()) +
+                          int(r.contains.has_value());
+        // Larger is better: more zones named, the route named, a lower price, an earlier line.
+        return std::tuple(named, r.namesRoute, -r.price, -r.line);
+    };
+    const QString none;
+    const QPair<QString, QString> keys[] = {
+        {origin, destination}, {origin, none}, {none, destination}, {none, none}};
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+        // A stop without a zone looks up the same key more than once.
+        if (std::find(keys, keys + k, keys[k]) != keys + k) continue;
+        const auto bucket = byZones_.constFind(keys[k]);
+        if (bucket == byZones_.cend()) continue;
+        for (std::size_t i : *bucket) {
+            const Rule& r = rules_[i];
+            if (r.contains && *r.contains != zonesPassed) continue;
+            if (!best || rank(r) > rank(*best)) best = &r;
+        }
+    }
+    if (!best) return std::nullopt;
+    return best->price;
+}
