@@ -43,8 +43,9 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 
+# Every benchmark program and real-window measurement, merged into $(BUILD_DIR)/bench/results.json.
 bench: build
-	@for b in $(BUILD_DIR)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@bash scripts/run-benchmarks.sh $(BUILD_DIR)
 
 clean:
 	rm -rf build build-ci build-sanitize build-fuzz

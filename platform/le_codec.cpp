@@ -19,6 +19,14 @@ std::optional<std::uint16_t> LeReader::uint16() { return read<std::uint16_t>(); 
 std::optional<std::int32_t> LeReader::int32() { return read<std::int32_t>(); }
 std::optional<std::uint32_t> LeReader::uint32() { return read<std::uint32_t>(); }
 
+bool LeReader::int16s(std::span<std::int16_t> out) {
+    const auto count = static_cast<qsizetype>(out.size());
+    if (remaining() / 2 < count) return false;
+    qFromLittleEndian<std::int16_t>(bytes_.data() + pos_, count, out.data());
+    pos_ += 2 * count;
+    return true;
+}
+
 std::optional<QByteArrayView> LeReader::bytes(qsizetype count) {
     if (count < 0 || remaining() < count) return std::nullopt;
     const QByteArrayView out = bytes_.sliced(pos_, count);

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The one little-endian byte codec of the binary files (route fare files, wave files, the colour
 // picker's table and whatever comes next): fields are read and written one by one, in the file's
@@ -25,6 +26,8 @@ public:
     std::optional<std::uint16_t> uint16();
     std::optional<std::int32_t> int32();
     std::optional<std::uint32_t> uint32();
+    // As many int16 fields as out holds, one after another: all of them, or none and false.
+    bool int16s(std::span<std::int16_t> out);
     // The next count bytes, viewing the reader's buffer; nullopt for a negative count too.
     std::optional<QByteArrayView> bytes(qsizetype count);
     // A code page 932 text behind its byte count, an unsigned 16-bit field (0 to 65535). The bytes

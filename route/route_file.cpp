@@ -23,8 +23,8 @@ RouteError readRecord(LeReader& in, StopRecord& record) {
     if (!name) return RouteError::NameTooLong;
     record.StopName = std::move(*name);
     if (!readField(in, record.TicketNumber)) return RouteError::TruncatedRecord;
-    for (std::int16_t& v : record.values)
-        if (!readField(in, v)) return RouteError::TruncatedRecord;
+    // The 150 data columns are one run of int16 fields, read at once.
+    if (!in.int16s(record.values)) return RouteError::TruncatedRecord;
     return RouteError::None;
 }
 

@@ -47,10 +47,15 @@ RouteFileBytes readRouteFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {RouteError::Unreadable, {}};
     RouteFileBytes result;
-    // No file of 301 records is longer than this; what follows them is never read.
+    // No file of 301 records is longer than this; what follows them is never read. The buffer
+    // takes what the file holds as it is opened, up to that: one of the longest size for every
+    // load (20 MB, for files of 100 kB) would cost many times the read itself.
     constexpr qint64 kLongestRouteFile = 2 + qint64(StopTable::kCapacity) * (2 + 65535 + 2 + 300);
-    result.bytes = file.read(kLongestRouteFile);
-    if (file.error() != QFileDevice::NoError) result = {RouteError::Unreadable, {}};
+    const qint64 wanted = std::clamp<qint64>(file.size(), 0, kLongestRouteFile);
+    result.bytes.resize(static_cast<qsizetype>(wanted));
+    const qint64 got = file.read(result.bytes.data(), wanted);
+    if (got < 0 || file.error() != QFileDevice::NoError) return {RouteError::Unreadable, {}};
+    result.bytes.truncate(static_cast<qsizetype>(got));
     return result;  // the file closes here, on every path
 }
 

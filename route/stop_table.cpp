@@ -21,10 +21,11 @@ RouteError StopTable::StoreStopField(int recordNumber, int column, const StopFie
     return RouteError::None;
 }
 
+// Field by field, every field of a record in the table goes to the same record, so the one check
+// that can fail is the record number's, made before anything is stored; the record is then
+// stored whole.
 RouteError StopTable::storeRecord(int recordNumber, const StopRecord& record) {
-    RouteError e = StoreStopField(recordNumber, kNameColumn, record.StopName);
-    if (e == RouteError::None) e = StoreStopField(recordNumber, kTicketColumn, record.TicketNumber);
-    for (int i = 1; i <= StopRecord::kValueCount && e == RouteError::None; ++i)
-        e = StoreStopField(recordNumber, kTicketColumn + i, record.Values(i));
-    return e;
+    if (!holdsRecord(recordNumber)) return RouteError::IndexOutOfRange;
+    records_[static_cast<std::size_t>(recordNumber - 1)] = record;
+    return RouteError::None;
 }

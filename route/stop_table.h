@@ -41,7 +41,8 @@ public:
     void ClearStopTable();
     // Stores one field; an index outside the table or a field of the wrong kind is an index error.
     RouteError StoreStopField(int recordNumber, int column, const StopField& value);
-    // Stores a whole record field by field, in the order name, ticket number, columns 1 to 150.
+    // Stores a whole record, as StoreStopField would field by field (name, ticket number, columns
+    // 1 to 150); a record number outside the table is an index error and stores nothing.
     RouteError storeRecord(int recordNumber, const StopRecord& record);
 
 private:

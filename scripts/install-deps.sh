@@ -23,8 +23,8 @@ packages=(
 test_packages=(
   # fuzzing (clang with libFuzzer) and the formatting check
   clang libclang-rt-14-dev clang-format
-  # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # tests and benchmarks, and the merging of the benchmarks' JSON results
+  libgtest-dev libgmock-dev googletest libbenchmark-dev jq
   # tests that queue user input as the window system delivers it
   qt6-base-private-dev
   # real-window checks and screenshots

@@ -1,6 +1,7 @@
 // How long PlaySoundFile keeps the caller: a synchronous 0.5 s wave should hold it for the
 // sound's length (at least 0.45 s), an asynchronous one should return at once, also the first
-// play of a long, dense MIDI file (under 5 ms), which should then start sounding within 100 ms.
+// play of a MIDI file, short or long and dense (under 5 ms), which should then start sounding
+// within 100 ms.
 // The first play opens the audio device (and the first MIDI file loads the soundfont) before the
 // timings start.
 #include <benchmark/benchmark.h>
@@ -48,30 +49,24 @@ void BM_AsynchronousHalfSecondWave(benchmark::State& state) {
 }
 BENCHMARK(BM_AsynchronousHalfSecondWave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// An asynchronous MIDI sound played again and again: only the first play renders the file, the
-// others reuse the rendered sound.
-void BM_AsynchronousMidiTune(benchmark::State& state) {
-    const QString path = writeSound(QStringLiteral("tune.mid"), sampleSounds::tuneMidi());
-    for (auto _ : state) mdlSndAPI::PlaySoundFile(path, QStringLiteral("S3"), false, 0);
-    mdlSndAPI::CloseSoundChannels();
-}
-BENCHMARK(BM_AsynchronousMidiTune)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The first play of each of a run of two-minute pieces, eight instruments playing four-note chords
-// every sixteenth (a new file each time, so every play is a first one and nothing is cached).
-// The time measured is PlaySoundFile's; first_sound_ms counts from its call until a mixer buffer
-// of the piece (1024 frames) has been rendered, which the next audio callback plays.
-void BM_AsynchronousFirstPlayOfALongDenseMidi(benchmark::State& state) {
+// Asynchronous first plays: every iteration plays a MIDI file written for it alone, so nothing of
+// it is cached or being rendered and PlaySoundFile must start a render of its own (the run fails
+// when a play was served otherwise). The time measured is PlaySoundFile's; first_sound_ms counts
+// from its call until a mixer buffer of the piece (1024 frames) has been rendered, which the next
+// audio callback plays.
+template <class MakeFile>
+void firstPlays(benchmark::State& state, const QString& stem, MakeFile makeFile) {
     using Clock = std::chrono::steady_clock;
     auto& mixer = dynamic_cast<MixerSoundDevice&>(soundDevice());
     const QString alias = mdlSndAPI::ChannelAlias(QStringLiteral("S3"));
     constexpr std::size_t kOneBuffer = 1024 * 2 * 2;
+    const int rendersBefore = mixer.midiRenderCount();
     int seed = 0;
     double firstSoundTotal = 0, firstSoundWorst = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString path =
-            writeSound(QStringLiteral("dense%1.mid").arg(seed), sampleSounds::denseMidi(120, seed));
+            writeSound(stem + QString::number(seed) + QStringLiteral(".mid"), makeFile(seed));
         ++seed;
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
@@ -85,9 +80,27 @@ void BM_AsynchronousFirstPlayOfALongDenseMidi(benchmark::State& state) {
         firstSoundWorst = std::max(firstSoundWorst, ms);
         state.ResumeTiming();
     }
+    if (mixer.midiRenderCount() - rendersBefore != seed)
+        state.SkipWithError("a play did not render its file: it was not a first play");
     state.counters["first_sound_ms"] = firstSoundTotal / static_cast<double>(state.iterations());
     state.counters["first_sound_worst_ms"] = firstSoundWorst;
     mdlSndAPI::CloseSoundChannels();
+}
+
+// The short tune of the examples, a new copy of it each time.
+void BM_AsynchronousFirstPlayOfAMidiTune(benchmark::State& state) {
+    firstPlays(state, QStringLiteral("tune"), [](int) { return sampleSounds::tuneMidi(); });
+}
+BENCHMARK(BM_AsynchronousFirstPlayOfAMidiTune)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
+
+// A run of two-minute pieces, eight instruments playing four-note chords every sixteenth, each
+// seed another piece.
+void BM_AsynchronousFirstPlayOfALongDenseMidi(benchmark::State& state) {
+    firstPlays(state, QStringLiteral("dense"),
+               [](int seed) { return sampleSounds::denseMidi(120, seed); });
 }
 BENCHMARK(BM_AsynchronousFirstPlayOfALongDenseMidi)
     ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "platform/cp932.h"
 #include "platform/twips.h"
 
@@ -24,6 +30,47 @@ TEST(Cp932, EncodesAndDecodesAsTheWindowsCodePage) {
         EXPECT_EQ(cp932::encode(text), c.bytes) << text.toStdString();
         EXPECT_EQ(cp932::decode(c.bytes), text) << text.toStdString();
     }
+}
+
+// Every call converts as if it had a converter of its own: what one call leaves unfinished (a lone
+// lead byte at the end, a lone high surrogate) is dropped and never joins the next call's text.
+TEST(Cp932, EveryCallStandsAlone) {
+    const QByteArray bytesInTurn[] = {
+        QByteArray("\x93", 1),         QByteArray("A"),  // 93 41 would be one kanji
+        QByteArray("\x89\x77\x89", 3), QByteArray("\x77"),
+        QByteArray("\xFF\x81", 2),     QByteArray("\x60"),
+    };
+    for (const QByteArray& bytes : bytesInTurn)
+        EXPECT_EQ(cp932::decode(bytes), QStringDecoder("windows-31j").decode(bytes))
+            << bytes.toHex().toStdString();
+    cp932::decode(QByteArray("\x93", 1));
+    EXPECT_EQ(cp932::decode(QByteArray("A")), QStringLiteral("A"));
+
+    const QString textsInTurn[] = {QString(QChar(0xD83D)), QString(QChar(0xDE8C)),
+                                   QStringLiteral("駅") + QChar(0xD83D), QStringLiteral("A")};
+    for (const QString& text : textsInTurn)
+        EXPECT_EQ(cp932::encode(text), QByteArray(QStringEncoder("windows-31j").encode(text)))
+            << text.toStdString();
+}
+
+// The GUI, the speech engine and the sound render threads convert at the same time.
+TEST(Cp932, ThreadsConvertAtTheSameTime) {
+    const QString name = QStringLiteral("東京駅八重洲口前～市役所南通り－ｱｲｳ");
+    const QByteArray bytes = QStringEncoder("windows-31j").encode(name);
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i) {
+                if (cp932::encode(name) != bytes) ++wrong;
+                // A cut name leaves a lone lead byte for the thread's decoder to drop.
+                if (cp932::decode(QByteArrayView(bytes).first(i % 2 ? 3 : bytes.size())) !=
+                    (i % 2 ? QStringLiteral("東") : name))
+                    ++wrong;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Cp932, LeadBytes) {

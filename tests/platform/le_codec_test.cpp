@@ -75,6 +75,11 @@ TEST(LeCodec, AReadPastTheEndFailsAndConsumesNothing) {
         {"uint16", 2, [](LeReader& in) { return in.uint16().has_value(); }},
         {"int32", 4, [](LeReader& in) { return in.int32().has_value(); }},
         {"uint32", 4, [](LeReader& in) { return in.uint32().has_value(); }},
+        {"two int16s", 4,
+         [](LeReader& in) {
+             std::int16_t two[2];
+             return in.int16s(two);
+         }},
         {"bytes", 3, [](LeReader& in) { return in.bytes(3).has_value(); }},
         {"skip", 3, [](LeReader& in) { return in.skip(3); }},
         {"text16", 5, [](LeReader& in) { return in.text16().has_value(); }},

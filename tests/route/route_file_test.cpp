@@ -112,4 +112,15 @@ TEST(StopTable, StoreStopFieldRefusesIndexesOutsideTheTable) {
     EXPECT_EQ(table.record(301), StopRecord{});
 }
 
+TEST(StopTable, StoreRecordTakesEveryFieldOrNone) {
+    StopTable table;
+    StopRecord stop = sampleStop(QStringLiteral("終点"), 9);
+    stop.values.back() = -7;
+    EXPECT_EQ(table.storeRecord(301, stop), RouteError::None);
+    EXPECT_EQ(table.record(301), stop);
+    for (int record : {0, 302})
+        EXPECT_EQ(table.storeRecord(record, stop), RouteError::IndexOutOfRange) << record;
+    EXPECT_EQ(table.record(1), StopRecord{});
+}
+
 }  // namespace
