@@ -12,6 +12,7 @@
 #include "sound/mixer_sound_device.h"
 #include "tests/sound/sound_test_files.h"
 #include "tests/support/le_bytes.h"
+#include "tests/support/wave_bytes.h"
 #include "tools/sample_sounds/sample_sounds.h"
 
 namespace {
@@ -19,24 +20,14 @@ namespace {
 const QString A = QStringLiteral("fareunitS1");
 const QString B = QStringLiteral("fareunitS2");
 
-// A wave of 8-bit mono silence at 8 kHz, its fields given by hand.
+// A wave of 8-bit mono silence, its fields given by hand.
 QByteArray wave(std::int64_t channels, std::int64_t rate, std::int64_t dataBytes,
                 qsizetype written) {
-    return LeBytes()
-        .raw("RIFF")
-        .i32(36 + written)
-        .raw("WAVE")
-        .raw("fmt ")
-        .i32(16)
-        .i16(1)
-        .i16(channels)
-        .i32(rate)
-        .i32(rate * channels)
-        .i16(channels)
-        .i16(8)
-        .raw("data")
-        .i32(dataBytes)
-        .raw(QByteArray(written, '\x80'));
+    return wave(WaveFields{.channels = channels,
+                           .rate = rate,
+                           .bits = 8,
+                           .dataBytes = dataBytes,
+                           .samplesWritten = written});
 }
 
 QByteArray noise(int bytes) {

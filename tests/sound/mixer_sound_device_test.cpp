@@ -13,8 +13,8 @@
 
 #include "sound/midi_renderer.h"
 #include "tests/sound/sound_test_files.h"
-#include "tests/support/le_bytes.h"
 #include "tests/support/user_input_queue.h"
+#include "tests/support/wave_bytes.h"
 #include "tools/sample_sounds/sample_sounds.h"
 
 namespace {
@@ -229,23 +229,8 @@ TEST_F(MixerSoundDeviceTest, WavesTheMixerMustNotTrustAndOversizedFilesAreSilent
 // once converted; 8 kHz mono just under the budget still plays.
 TEST_F(MixerSoundDeviceTest, WaveTooLargeOnceConvertedIsSilent) {
     const auto waveFile = [](int rate, int channels, int bits, qint64 dataBytes) {
-        const int frame = channels * bits / 8;
-        return LeBytes()
-            .raw("RIFF")
-            .i32(36 + dataBytes)
-            .raw("WAVE")
-            .raw("fmt ")
-            .i32(16)
-            .i16(1)
-            .i16(channels)
-            .i32(rate)
-            .i32(rate * frame)
-            .i16(frame)
-            .i16(bits)
-            .raw("data")
-            .i32(dataBytes)
-            .raw(QByteArray(dataBytes, bits == 8 ? '\x80' : '\0'))
-            .bytes();
+        return wave(
+            WaveFields{.channels = channels, .rate = rate, .bits = bits, .dataBytes = dataBytes});
     };
     // Bytes at 8 kHz mono 8-bit that convert to just over the budget, and just under it.
     const qint64 over =

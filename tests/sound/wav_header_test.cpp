@@ -6,44 +6,9 @@
 #include <string>
 
 #include "tests/support/le_bytes.h"
+#include "tests/support/wave_bytes.h"
 
 namespace {
-
-// The fields of a wave file's "fmt " and "data" chunks, written by hand.
-struct WaveFields {
-    int tag = 1;
-    int channels = 2;
-    int rate = 44100;
-    int bits = 16;
-    int blockAlign = -1;      // -1: channels times the sample size
-    int dataBytes = 400;      // the declared size
-    int samplesWritten = -1;  // -1: as many as declared
-};
-
-QByteArray fmtChunk(const WaveFields& f) {
-    const int align = f.blockAlign >= 0 ? f.blockAlign : f.channels * f.bits / 8;
-    return LeBytes()
-        .raw("fmt ")
-        .i32(16)
-        .i16(f.tag)
-        .i16(f.channels)
-        .i32(f.rate)
-        .i32(f.rate * align)
-        .i16(align)
-        .i16(f.bits);
-}
-
-QByteArray dataChunk(const WaveFields& f) {
-    const int written = f.samplesWritten >= 0 ? f.samplesWritten : f.dataBytes;
-    return LeBytes().raw("data").i32(f.dataBytes).zeros(written);
-}
-
-// "RIFF", the size of what follows, "WAVE", then the chunks.
-QByteArray riff(const QByteArray& chunks) {
-    return LeBytes().raw("RIFF").i32(4 + chunks.size()).raw("WAVE").raw(chunks);
-}
-
-QByteArray wave(const WaveFields& f) { return riff(fmtChunk(f) + dataChunk(f)); }
 
 QByteArray extensible(int subFormat, int bits) {
     const QByteArray fmt = LeBytes()
