@@ -17,6 +17,7 @@
 #include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "preview/preview_console.h"
+#include "tests/settings/plugin_page_fixture.h"
 #include "tests/settings/settings_samples.h"
 #include "tests/settings/settings_windows.h"
 #include "tests/support/fakes.h"
@@ -180,33 +181,14 @@ TEST_F(MalformedSettingsFiles, AFolderOrAnUnreadableFileCannotBeRead) {
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
-class FakeConsole : public PreviewConsole {
-public:
-    QComboBox* companyList() override { return &Combo1; }
-    void setPreviewSize(QSize pixels) override { previewSize = pixels; }
-    QComboBox Combo1;
-    QSize previewSize{220, 93};
-};
-
 // The plug-in page with a good plug-in chosen; every file chosen after it is refused.
-class MalformedPlugins : public ::testing::Test {
+class MalformedPlugins : public PluginPageFixture {
 protected:
     void SetUp() override {
-        dialog.Load();
-        dialog.setPreviewConsole(&console);
-        store.setValue(ids::chkUseSeiriPrev, 1);
+        openPage();
         choose(kGood);
         ASSERT_TRUE(boxes.shown.empty());
         ASSERT_EQ(store.text(ids::txtSeiriPlgDir), kGood);
-    }
-    void choose(const QString& path) {
-        pickers.path = cp932::encode(path);
-        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    }
-    QStringList properties() const {
-        QStringList lines;
-        for (int i = 0; i < dialog.List1()->count(); ++i) lines << dialog.List1()->item(i)->text();
-        return lines;
     }
     QString file(const QString& name, const QByteArray& bytes) {
         const QString path = folder.filePath(name);
@@ -233,13 +215,6 @@ protected:
     }
 
     const QString kGood = QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/plain.4SP");
-    FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 30))};
-    RecordingMessageBoxes boxes;
-    ScriptedPickers pickers;
-    OptionsStore store;
-    frmOption dialog{store};
-    FakeConsole console;
-    QTemporaryDir folder;
 };
 
 // A small plug-in with one value put in.

@@ -11,63 +11,19 @@
 #include <QTemporaryDir>
 
 #include "options/option_ids.h"
-#include "options/options_store.h"
 #include "platform/cp932.h"
-#include "preview/preview_console.h"
-#include "settings/frm_option.h"
+#include "tests/settings/plugin_page_fixture.h"
 #include "tests/support/fakes.h"
-#include "tests/support/picker_fake.h"
 
 namespace {
 
 const QString kExamples = QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/");
 
-class FakeConsole : public PreviewConsole {
-public:
-    QComboBox* companyList() override { return &Combo1; }
-    void setPreviewSize(QSize pixels) override { previewSize = pixels; }
-    QComboBox Combo1;
-    QSize previewSize{220, 93};
-};
-
-// The pickers, and the date picker answering as the test says.
-class Library : public ScriptedPickers {
-public:
-    std::int32_t Call_dlg111(QWidget*, VelkP4Res::DateRecord& date) override {
-        ++datePickers;
-        if (!chosenDate) return 0;
-        date = *chosenDate;
-        return 1;
-    }
-    std::optional<VelkP4Res::DateRecord> chosenDate;
-    int datePickers = 0;
-};
-
-class PluginPage : public ::testing::Test {
+class PluginPage : public PluginPageFixture {
 protected:
-    FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 30))};
-    RecordingMessageBoxes boxes;
-    Library library;
-    OptionsStore store;
-    frmOption dialog{store};
-    FakeConsole console;
-    QTemporaryDir folder;
     void SetUp() override {
-        dialog.Load();
-        dialog.setPreviewConsole(&console);
-        // The page's buttons work while the preview is in use.
-        store.setValue(ids::chkUseSeiriPrev, 1);
+        openPage();
         console.Combo1.addItem(QStringLiteral("前の社名"));
-    }
-    // Chooses the file in the picker and clicks "...".
-    void choose(const QString& path) {
-        library.path = cp932::encode(path);
-        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    }
-    QStringList properties() const {
-        QStringList lines;
-        for (int i = 0; i < dialog.List1()->count(); ++i) lines << dialog.List1()->item(i)->text();
-        return lines;
     }
     QStringList companies() const {
         QStringList names;
