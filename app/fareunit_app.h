@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "reslib/velkp4res.h"
 
 class AppSettingsForms;
 class FareUnitApp;
@@ -43,8 +48,16 @@ public:
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
-    // The options dialog, created hidden and loaded on first access.
+    // The options dialog, made hidden on first access (its first show at the latest); until then
+    // the store holds every option and the application what else the dialog keeps.
     frmOption& options();
+    bool optionsMade() const { return frmOption_ != nullptr; }
+    // The colour picker's custom colours, which the options dialog keeps for the whole run.
+    QByteArray customColourTable() const;
+    void setCustomColourTable(const QByteArray& table);
+    // Loads the ticket plug-in of the path as the options dialog does, filling the console's
+    // company list and preview box; its page in the dialog is filled when the dialog is made.
+    void SetPlgin(const QString& path);
     OptionsStore& store() { return *store_; }
     // The settings file module, over these windows.
     mdlIniIoEx& settingsFile() { return *settingsFile_; }
@@ -59,6 +72,14 @@ private:
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<AppSettingsForms> settingsForms_;
     std::unique_ptr<mdlIniIoEx> settingsFile_;
+    // What the options dialog is given when it is made (the colours are cut or filled to their
+    // length there).
+    QByteArray customColours_;
+    struct LoadedPlugin {
+        QString path;
+        VelkP4Res::PluginInfo info;
+    };
+    std::optional<LoadedPlugin> plugin_;
 };
 
 // Qt's own texts in Japanese ("はい", "いいえ", "キャンセル").
