@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "sound/loaded_sound_device.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/mixer_sound_device.h"
 #include "tools/sample_sounds/sample_sounds.h"
@@ -63,7 +64,8 @@ BENCHMARK(BM_AsynchronousMidiTune)->Unit(benchmark::kMillisecond)->UseRealTime()
 // of the piece (1024 frames) has been rendered, which the next audio callback plays.
 void BM_AsynchronousFirstPlayOfALongDenseMidi(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    auto& mixer = dynamic_cast<MixerSoundDevice&>(soundDevice());
+    auto& mixer =
+        dynamic_cast<MixerSoundDevice&>(*dynamic_cast<LoadedSoundDevice&>(soundDevice()).backend());
     const QString alias = mdlSndAPI::ChannelAlias(QStringLiteral("S3"));
     constexpr std::size_t kOneBuffer = 1024 * 2 * 2;
     int seed = 0;
