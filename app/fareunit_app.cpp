@@ -23,9 +23,11 @@
 #include "settings/set_prop.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
+#include "sound/speech.h"
 
 AppServices AppServices::real() {
     AppServices s;
+    s.prepareSpeech = [] { prepareSpeechEngine(); };
     s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
     s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
@@ -42,6 +44,8 @@ AppServices AppServices::real() {
 FareUnitApp::FareUnitApp(AppServices services)
     : services_(std::move(services)),
       customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
+    // The console asks for the speech engine when it loads, after the panel has been made.
+    if (services_.prepareSpeech) services_.prepareSpeech();
     store_ = std::make_unique<OptionsStore>();
     form1_ = std::make_unique<Form1>();
     settingsForms_ = std::make_unique<AppSettingsForms>(*this);
