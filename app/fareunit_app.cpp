@@ -15,6 +15,7 @@
 #include "options/options_store.h"
 #include "panel/cell_settings.h"
 #include "panel/panel_defaults.h"
+#include "platform/face_warm_up.h"
 #include "platform/message_boxes.h"
 #include "preview/set_plgin.h"
 #include "route/frm_ctl.h"
@@ -46,6 +47,7 @@ FareUnitApp::FareUnitApp(AppServices services)
       customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
     // The console asks for the speech engine when it loads, after the panel has been made.
     if (services_.prepareSpeech) services_.prepareSpeech();
+    faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
     form1_ = std::make_unique<Form1>();
     settingsForms_ = std::make_unique<AppSettingsForms>(*this);
@@ -53,6 +55,7 @@ FareUnitApp::FareUnitApp(AppServices services)
 }
 
 FareUnitApp::~FareUnitApp() {
+    if (faces_.valid()) faces_.wait();
     settingsFile_.reset();
     settingsForms_.reset();
     if (frmOption_) frmOption_->setPreviewConsole(nullptr);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,8 @@ private:
     void Form1_Load();
 
     AppServices services_;
+    // The font database being read beside the making of the windows.
+    std::future<void> faces_;
     std::unique_ptr<OptionsStore> store_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<frmOption> frmOption_;
