@@ -136,7 +136,7 @@ TEST(BuiltInPanelPicture, TheCarriedPictureIsTheDrawnOne) {
     const QImage carried = builtInPanelPicture();
     ASSERT_EQ(carried.size(), QSize(kPanelPictureWidth, kPanelPictureHeight));
     EXPECT_EQ(carried.format(), QImage::Format_RGB32);
-    EXPECT_TRUE(QImage(QStringLiteral(":/panel/builtin_panel.png")).size() == carried.size());
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/panel/builtin_panel.rgb32")));
     EXPECT_TRUE(carried == drawBuiltInPanelPicture());
 }
 
