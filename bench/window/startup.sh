@@ -9,8 +9,8 @@
 # the exec to the last of them mapped; resident memory (VmRSS) and the shared objects mapped are
 # read from /proc a settle time (SETTLE_MS, default 1500) after that. The simulator starts from a
 # settings file like `make run`'s, made by fareunit-tool in a temporary copy of BUILD_DIR/bin,
-# inside examples/routes. Prints one JSON object on stdout (medians and ratios); diagnostics go
-# to stderr.
+# inside examples/routes. Prints one JSON object on stdout (medians and ratios); diagnostics, the
+# programs' own messages and every run's figures go to stderr.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
@@ -52,9 +52,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     cd "'"$repo"'/examples/routes"
     for i in $(seq '"$runs"'); do
         line=$("'"$watch"'" --settle '"$settle"' "'"$panel_title"'" "'"$console_title"'" -- \
-            "'"$work"'/bin/fareunit" 2>/dev/null)
+            "'"$work"'/bin/fareunit")
         echo "fareunit $line"
-        line=$("'"$watch"'" --settle '"$settle"' "bare window" -- "'"$bare"'" 2>/dev/null)
+        line=$("'"$watch"'" --settle '"$settle"' "bare window" -- "'"$bare"'")
         echo "bare $line"
     done
     kill $wm
@@ -75,8 +75,8 @@ out = {
     "startup_ms_bare_window": median("bare", 0),
     "rss_mb": round(median("fareunit", 1) / 1024, 1),
     "rss_mb_bare_window": round(median("bare", 1) / 1024, 1),
-    "libraries": median("fareunit", 2),
-    "libraries_bare_window": median("bare", 2),
+    "libraries": round(median("fareunit", 2)),
+    "libraries_bare_window": round(median("bare", 2)),
 }
 out["startup_ratio"] = round(out["startup_ms"] / out["startup_ms_bare_window"], 2)
 out["rss_ratio"] = round(out["rss_mb"] / out["rss_mb_bare_window"], 2)
