@@ -27,16 +27,20 @@
 #include "options/options_store.h"
 #include "panel/cell_settings.h"
 #include "panel/panel_defaults.h"
+#include "platform/face_warm_up.h"
 #include "platform/message_boxes.h"
+#include "preview/set_plgin.h"
 #include "route/frm_ctl.h"
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
 #include "settings/set_prop.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
+#include "sound/speech.h"
 
 AppServices AppServices::real() {
     AppServices s;
+    s.prepareSpeech = [] { prepareSpeechEngine(); };
     s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
     s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
@@ -56,7 +60,12 @@ AppServices AppServices::real() {
     return s;
 }
 
-FareUnitApp::FareUnitApp(AppServices services) : services_(std::move(services)) {
+FareUnitApp::FareUnitApp(AppServices services)
+    : services_(std::move(services)),
+      customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
+    // The console asks for the speech engine when it loads, after the panel has been made.
+    if (services_.prepareSpeech) services_.prepareSpeech();
+    faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
     form1_ = std::make_unique<Form1>();
     settingsForms_ = std::make_unique<AppSettingsForms>(*this);
@@ -64,6 +73,7 @@ FareUnitApp::FareUnitApp(AppServices services) : services_(std::move(services)) 
 }
 
 FareUnitApp::~FareUnitApp() {
+    if (faces_.valid()) faces_.wait();
     settingsFile_.reset();
     settingsForms_.reset();
     if (frmOption_) frmOption_->setPreviewConsole(nullptr);
@@ -75,12 +85,42 @@ FareUnitApp::~FareUnitApp() {
 
 frmOption& FareUnitApp::options() {
     if (!frmOption_) {
+        // The store was loaded at start-up and may have been restored since: the dialog only
+        // fills its lists and shows what the store holds.
         frmOption_ = std::make_unique<frmOption>(*store_);
         // "OK" applies the options.
         frmOption_->onSetProp = [this] { SetProp(); };
-        frmOption_->Load();
+        frmOption_->fillLists();
+        frmOption_->setPreviewConsole(frmCtl_.get());
+        frmOption_->setCustomColourTable(customColours_);
+        if (plugin_)
+            showPluginOnPage(plugin_->path, plugin_->info, *frmOption_->List1(),
+                             *frmOption_->txtPlginComment());
     }
     return *frmOption_;
+}
+
+QByteArray FareUnitApp::customColourTable() const {
+    return frmOption_ ? frmOption_->customColourTable() : customColours_;
+}
+
+void FareUnitApp::setCustomColourTable(const QByteArray& table) {
+    if (frmOption_) {
+        frmOption_->setCustomColourTable(table);
+        return;
+    }
+    customColours_ = table;
+}
+
+void FareUnitApp::SetPlgin(const QString& path) {
+    if (frmOption_) {
+        frmOption_->SetPlgin(path);
+        return;
+    }
+    VelkP4Res::PluginInfo info{};
+    if (!readPluginInfo(path, info)) return;
+    plugin_ = LoadedPlugin{path, info};
+    if (frmCtl_) showPluginOnConsole(path, info, *frmCtl_);
 }
 
 void FareUnitApp::start() {
@@ -90,16 +130,14 @@ void FareUnitApp::start() {
 
 void FareUnitApp::Form1_Load() {
     ZeroFareCells(*form1_);
-    // The first access to the options dialog creates and loads it, hidden.
-    options();
+    // The options dialog's load; the dialog itself is made when it is first needed.
+    frmOption::LoadValues(*store_);
     SetPanelDefaults(*form1_, *store_);
 
     frmCtl_ = std::make_unique<frmCtl>(*form1_, *store_);
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
     frmCtl_->services.showOptions = [this] { options().exec(); };
     frmCtl_->Load();
-    // The plug-in page fills the console's company list and sizes its preview.
-    options().setPreviewConsole(frmCtl_.get());
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+
+#include "reslib/velkp4res.h"
 
 class AppSettingsForms;
 class FareUnitApp;
@@ -16,6 +22,8 @@ class QApplication;
 // The steps of start-up and shutdown that reach outside the windows. The defaults do the real
 // work; tests put recorders in their place.
 struct AppServices {
+    // Begins loading the speech engine beside the making of the windows.
+    std::function<void()> prepareSpeech;
     // The settings file of the application's windows: read at start, written at the end.
     std::function<void(FareUnitApp&)> loadSettings;
     std::function<void(FareUnitApp&)> saveSettings;
@@ -43,8 +51,16 @@ public:
 
     Form1& panel() { return *form1_; }
     frmCtl& controlPanel() { return *frmCtl_; }
-    // The options dialog, created hidden and loaded on first access.
+    // The options dialog, made hidden on first access (its first show at the latest); until then
+    // the store holds every option and the application what else the dialog keeps.
     frmOption& options();
+    bool optionsMade() const { return frmOption_ != nullptr; }
+    // The colour picker's custom colours, which the options dialog keeps for the whole run.
+    QByteArray customColourTable() const;
+    void setCustomColourTable(const QByteArray& table);
+    // Loads the ticket plug-in of the path as the options dialog does, filling the console's
+    // company list and preview box; its page in the dialog is filled when the dialog is made.
+    void SetPlgin(const QString& path);
     OptionsStore& store() { return *store_; }
     // The settings file module, over these windows.
     mdlIniIoEx& settingsFile() { return *settingsFile_; }
@@ -53,12 +69,22 @@ private:
     void Form1_Load();
 
     AppServices services_;
+    // The font database being read beside the making of the windows.
+    std::future<void> faces_;
     std::unique_ptr<OptionsStore> store_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<AppSettingsForms> settingsForms_;
     std::unique_ptr<mdlIniIoEx> settingsFile_;
+    // What the options dialog is given when it is made (the colours are cut or filled to their
+    // length there).
+    QByteArray customColours_;
+    struct LoadedPlugin {
+        QString path;
+        VelkP4Res::PluginInfo info;
+    };
+    std::optional<LoadedPlugin> plugin_;
 };
 
 // Qt's own texts in Japanese ("はい", "いいえ", "キャンセル").

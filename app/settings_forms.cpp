@@ -28,17 +28,17 @@ void AppSettingsForms::refreshBacklight() {
 }
 
 // The stored plug-in, loaded as the options dialog loads it; a refused one shows no message.
-void AppSettingsForms::SetPlgin(const QString& path) { app_.options().SetPlgin(path); }
+void AppSettingsForms::SetPlgin(const QString& path) { app_.SetPlgin(path); }
 
 void AppSettingsForms::SetProp() { app_.SetProp(); }
 
 void AppSettingsForms::GetColourTable(VelkP4Res::CustomColourTable& table) {
-    const QByteArray& kept = app_.options().customColourTable();
+    const QByteArray kept = app_.customColourTable();
     std::copy_n(kept.cbegin(), std::min<qsizetype>(kept.size(), qsizetype(table.size())),
                 table.begin());
 }
 
 void AppSettingsForms::SetColourTable(const VelkP4Res::CustomColourTable& table) {
-    app_.options().setCustomColourTable(
+    app_.setCustomColourTable(
         QByteArray(reinterpret_cast<const char*>(table.data()), qsizetype(table.size())));
 }

@@ -46,7 +46,7 @@ void drawUnlitEight(QPainter& p, const QRectF& box) {
 
 }  // namespace
 
-QImage builtInPanelPicture() {
+QImage drawBuiltInPanelPicture() {
     QImage image(kPanelPictureWidth, kPanelPictureHeight, QImage::Format_RGB32);
     image.fill(kFrame);
     QPainter p(&image);

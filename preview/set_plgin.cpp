@@ -50,19 +50,29 @@ QStringList pluginPropertyLines(const VelkP4Res::PluginInfo& info) {
     return lines;
 }
 
-std::int32_t SetPlgin(const QString& path, QListWidget& List1, QPlainTextEdit& txtPlginComment,
-                      PreviewConsole* console) {
-    if (path.isEmpty()) return 0;
-    const QByteArray plugin = cp932::encode(path);
-    VelkP4Res::PluginInfo info{};
-    if (resourceLibrary().Velk4_GetPlgInfo(plugin, info) == 0) return 0;
-    resourceLibrary().Velk4_SetPlgComment(plugin, &txtPlginComment);
+bool readPluginInfo(const QString& path, VelkP4Res::PluginInfo& info) {
+    return !path.isEmpty() && resourceLibrary().Velk4_GetPlgInfo(cp932::encode(path), info) != 0;
+}
+
+void showPluginOnPage(const QString& path, const VelkP4Res::PluginInfo& info, QListWidget& List1,
+                      QPlainTextEdit& txtPlginComment) {
+    resourceLibrary().Velk4_SetPlgComment(cp932::encode(path), &txtPlginComment);
     List1.clear();
     List1.addItems(pluginPropertyLines(info));
-    if (console) {
-        console->setPreviewSize(QSize(info[PreviewWidth], info[PreviewHeight]));
-        if (info[CompanySwitch] >= 1)
-            resourceLibrary().Velk4_SetCorpAddList(plugin, console->companyList());
-    }
+}
+
+void showPluginOnConsole(const QString& path, const VelkP4Res::PluginInfo& info,
+                         PreviewConsole& console) {
+    console.setPreviewSize(QSize(info[PreviewWidth], info[PreviewHeight]));
+    if (info[CompanySwitch] >= 1)
+        resourceLibrary().Velk4_SetCorpAddList(cp932::encode(path), console.companyList());
+}
+
+std::int32_t SetPlgin(const QString& path, QListWidget& List1, QPlainTextEdit& txtPlginComment,
+                      PreviewConsole* console) {
+    VelkP4Res::PluginInfo info{};
+    if (!readPluginInfo(path, info)) return 0;
+    showPluginOnPage(path, info, List1, txtPlginComment);
+    if (console) showPluginOnConsole(path, info, *console);
     return 2;
 }

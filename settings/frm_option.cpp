@@ -57,6 +57,7 @@ frmOption::frmOption(OptionsStore& store, QWidget* parent)
         if (std::find(kDigitColours.begin(), kDigitColours.end(), id) != kDigitColours.end())
             showPreviewColours();
     });
+    showPreviewColours();
 }
 
 void frmOption::connectActions() {
@@ -183,19 +184,31 @@ void frmOption::showPreviewColours() {
     parts_.preview->setDegitForeColor(store_.value(kDigitColours[2]));
 }
 
+namespace {
+
+constexpr std::array kStopLists{ids::Combo4_0, ids::Combo4_1, ids::Combo4_2, ids::Combo4_3};
+constexpr std::array kCellLists{ids::Combo1, ids::Combo4_4};
+
+}  // namespace
+
 void frmOption::Load() {
+    fillLists();
+    LoadValues(store_);
+}
+
+void frmOption::LoadValues(OptionsStore& store) {
+    for (OptionId id : kStopLists) store.setValue(id, 0);
+    for (OptionId id : kCellLists) store.setValue(id, 0);
+    store.setValue(ids::Combo2, 0);
+    store.setText(ids::Label10, systemClock().now().date().toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+void frmOption::fillLists() {
     // The preview cell shows the smallest size class.
     parts_.preview->setDegitSize(0);
-    for (OptionId id : {ids::Combo4_0, ids::Combo4_1, ids::Combo4_2, ids::Combo4_3}) {
-        fillList(*controls_[id.index()], numbers(23));
-        store_.setValue(id, 0);
-    }
-    for (OptionId id : {ids::Combo1, ids::Combo4_4}) {
-        fillList(*controls_[id.index()], numbers(150));
-        store_.setValue(id, 0);
-    }
-    AddComboItem();
-    store_.setText(ids::Label10, systemClock().now().date().toString(QStringLiteral("yyyy/MM/dd")));
+    for (OptionId id : kStopLists) fillList(*controls_[id.index()], numbers(23));
+    for (OptionId id : kCellLists) fillList(*controls_[id.index()], numbers(150));
+    fillList(*controls_[ids::Combo2.index()], numberingStyleItems());
 }
 
 void frmOption::AddComboItem() {

@@ -25,6 +25,12 @@ public:
 
     // The dialog's load, once at start-up: fills its lists and the fixed date.
     void Load();
+    // The part of the load that is the store's: the lists at their first item, the fixed date
+    // today. Start-up runs it before the dialog is made.
+    static void LoadValues(OptionsStore& store);
+    // The part that is the dialog's: fills the lists, each showing the store's position. A dialog
+    // made after start-up runs only this, keeping the values restored meanwhile.
+    void fillLists();
     // Fills the numbering-style list Combo2 with its twelve items.
     void AddComboItem();
 

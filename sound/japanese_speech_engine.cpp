@@ -1,6 +1,7 @@
 #include "sound/japanese_speech_engine.h"
 
 #include <QMetaObject>
+#include <future>
 
 #include "sound/espeak_voice.h"
 #include "sound/japanese_reading.h"
@@ -15,15 +16,30 @@ QString JapaneseSpeechEngine::sampleText() {
 
 QString JapaneseSpeechEngine::alias() { return mdlSndAPI::ChannelAlias(QStringLiteral("Speech")); }
 
-std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::create(const Parts& parts) {
+JapaneseSpeechEngine::Loaded::Loaded() = default;
+JapaneseSpeechEngine::Loaded::Loaded(Loaded&&) noexcept = default;
+JapaneseSpeechEngine::Loaded::~Loaded() = default;
+
+JapaneseSpeechEngine::Loaded JapaneseSpeechEngine::load(const Parts& parts) {
+    Loaded loaded;
     auto reader = std::make_unique<MecabReader>(
         parts.mecabLibrary,
         parts.dictionary.isEmpty() ? MecabReader::defaultDictionary() : parts.dictionary);
-    if (!reader->ready()) return nullptr;
+    if (!reader->ready()) return loaded;
+    loaded.reader = std::move(reader);
     auto voice = std::make_unique<EspeakVoice>(parts.espeakLibrary, parts.voice);
-    if (!voice->ready()) return nullptr;
+    if (voice->ready()) loaded.voice = std::move(voice);
+    return loaded;
+}
+
+std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::create(const Parts& parts) {
+    return createFrom(load(parts));
+}
+
+std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::createFrom(Loaded loaded) {
+    if (!loaded.reader || !loaded.voice) return nullptr;
     return std::unique_ptr<JapaneseSpeechEngine>(
-        new JapaneseSpeechEngine(std::move(reader), std::move(voice)));
+        new JapaneseSpeechEngine(std::move(loaded.reader), std::move(loaded.voice)));
 }
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<MecabReader> reader,
@@ -114,6 +130,26 @@ void JapaneseSpeechEngine::adjust(QWidget* owner, const QString& title) {
     if (chosen) settings_ = *chosen;
 }
 
+namespace {
+
+// The loading begun by prepareSpeechEngine, until createSpeechEngine takes it.
+std::future<JapaneseSpeechEngine::Loaded>& preparation() {
+    static std::future<JapaneseSpeechEngine::Loaded> loading;
+    return loading;
+}
+
+}  // namespace
+
+void prepareSpeechEngine() {
+    std::future<JapaneseSpeechEngine::Loaded>& loading = preparation();
+    if (!loading.valid())
+        loading = std::async(std::launch::async, [] {
+            return JapaneseSpeechEngine::load(JapaneseSpeechEngine::Parts{});
+        });
+}
+
 std::unique_ptr<SpeechEngine> createSpeechEngine() {
+    std::future<JapaneseSpeechEngine::Loaded>& loading = preparation();
+    if (loading.valid()) return JapaneseSpeechEngine::createFrom(loading.get());
     return JapaneseSpeechEngine::create(JapaneseSpeechEngine::Parts{});
 }

@@ -30,8 +30,22 @@ public:
     // The text the sample button of the adjustment dialog speaks.
     static QString sampleText();
 
+    // MeCab with its dictionary and eSpeak NG with the voice, loaded: what takes the time of
+    // making an engine. Any thread may load them. A missing part is null; eSpeak NG is not
+    // loaded when MeCab is missing.
+    struct Loaded {
+        std::unique_ptr<MecabReader> reader;
+        std::unique_ptr<EspeakVoice> voice;
+        Loaded();
+        Loaded(Loaded&&) noexcept;
+        ~Loaded();
+    };
+    static Loaded load(const Parts& parts);
+
     // Null when a part is missing: MeCab, its dictionary, eSpeak NG or the voice.
     static std::unique_ptr<JapaneseSpeechEngine> create(const Parts& parts);
+    // The engine over loaded parts, living on the calling thread.
+    static std::unique_ptr<JapaneseSpeechEngine> createFrom(Loaded loaded);
     ~JapaneseSpeechEngine() override;
 
     void speak(const QString& text) override;

@@ -6,12 +6,14 @@
 #include <functional>
 #include <vector>
 
+#include "sound/mixer_library.h"
+
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 
 // Renders standard MIDI files to PCM with FluidSynth. The soundfont is loaded once, when the
 // renderer is made, and serves every file rendered afterwards.
-class MidiRenderer {
+class FAREUNIT_MIXER_API MidiRenderer {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
@@ -44,4 +46,4 @@ private:
 
 // The General MIDI soundfont: beside the executable in soundfonts/, else the system's TimGM6mb.
 // Empty when none is found.
-QString defaultSoundFontPath();
+FAREUNIT_MIXER_API QString defaultSoundFontPath();

@@ -33,7 +33,7 @@ public:
     virtual bool available() = 0;
 };
 
-class MixerSoundDevice;
-using SoundDeviceSeam = Seam<SoundDevice, MixerSoundDevice>;
-// The process-wide sound device (SDL2_mixer unless a test replaced it).
+class LoadedSoundDevice;
+using SoundDeviceSeam = Seam<SoundDevice, LoadedSoundDevice>;
+// The process-wide sound device (SDL2_mixer's from the mixer library, unless a test replaced it).
 SoundDevice& soundDevice();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "sound/loaded_sound_device.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/mixer_sound_device.h"
 #include "tools/sample_sounds/sample_sounds.h"
@@ -57,7 +58,8 @@ BENCHMARK(BM_AsynchronousHalfSecondWave)->Unit(benchmark::kMicrosecond)->UseReal
 template <class MakeFile>
 void firstPlays(benchmark::State& state, const QString& stem, MakeFile makeFile) {
     using Clock = std::chrono::steady_clock;
-    auto& mixer = dynamic_cast<MixerSoundDevice&>(soundDevice());
+    auto& mixer =
+        dynamic_cast<MixerSoundDevice&>(*dynamic_cast<LoadedSoundDevice&>(soundDevice()).backend());
     const QString alias = mdlSndAPI::ChannelAlias(QStringLiteral("S3"));
     constexpr std::size_t kOneBuffer = 1024 * 2 * 2;
     const int rendersBefore = mixer.midiRenderCount();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The folder of the executable can be copied elsewhere and the simulator still starts from there:
-# every library it needs resolves, and it keeps running until it is stopped.
+# every library it needs resolves, and it keeps running until it is stopped. The sound libraries
+# (the mixer library beside it, SDL2, FluidSynth) wait for the first sound: none is loaded at start.
 set -euo pipefail
 bin_dir=$1
 copy=$(mktemp -d)
@@ -12,8 +13,18 @@ if ldd "$copy/fareunit" | grep -q 'not found'; then
   ldd "$copy/fareunit"
   exit 1
 fi
-status=0
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout 3 "$copy/fareunit" >/dev/null 2>&1 || status=$?
-# 124: still running when the time ran out, as it should be.
-[ "$status" -eq 124 ] || { echo "fareunit ended by itself with status $status"; exit 1; }
+[ -f "$copy/libFareUnitMixer.so" ] || { echo "the mixer library is not beside the executable"; exit 1; }
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$copy/fareunit" >/dev/null 2>&1 &
+pid=$!
+sleep 3
+if ! kill -0 "$pid" 2>/dev/null; then
+  status=0
+  wait "$pid" || status=$?
+  echo "fareunit ended by itself with status $status"
+  exit 1
+fi
+loaded=$(grep -E 'libFareUnitMixer|libSDL2|libfluidsynth' "/proc/$pid/maps" || true)
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+[ -z "$loaded" ] || { echo "sound libraries loaded at start:"; echo "$loaded"; exit 1; }
 echo "relocated start: ok"

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -152,6 +155,58 @@ TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
         boxes.shown.clear();
     }
     EXPECT_EQ(ends, 3);
+}
+
+// The options dialog is made when it is first needed, after the settings were restored into the
+// store and the console: it shows the restored options, the stored plug-in's page and the custom
+// colours, and the next exit writes the file back byte for byte.
+TEST_F(SettingsAcrossRuns, AnOptionsDialogMadeAfterTheRestoreShowsTheFile) {
+    const QString plugin = QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP");
+    VelkP4Res::CustomColourTable colours{};
+    colours[0] = 0x12;
+    colours[67] = 0x34;
+    {
+        FareUnitApp app(services());
+        app.start();
+        frmOption& dialog = app.options();
+        ASSERT_EQ(dialog.SetPlgin(plugin), 2);
+        app.store().setText(ids::txtSeiriPlgDir, plugin);
+        app.store().setValue(ids::Combo1, 5);
+        app.store().setValue(ids::Check3_0, 1);
+        dialog.setCustomColourTable(
+            QByteArray(reinterpret_cast<const char*>(colours.data()), qsizetype(colours.size())));
+        quit(app);
+    }
+    const QByteArray written = settingsBytes();
+    boxes.shown.clear();
+
+    FareUnitApp app(services());
+    app.start();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(app.optionsMade());
+    // The plug-in's part on the console is there from the start.
+    QComboBox* companies = app.controlPanel().companyList();
+    ASSERT_EQ(companies->count(), 3);
+    EXPECT_EQ(companies->itemText(0), QStringLiteral("トワリム交通"));
+
+    frmOption& dialog = app.options();
+    const auto* cells = qobject_cast<QComboBox*>(dialog.control(ids::Combo1));
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->count(), 150);
+    EXPECT_EQ(cells->currentIndex(), 5);
+    EXPECT_TRUE(dialog.control(ids::Check3_0)->property("checked").toBool());
+    EXPECT_EQ(dialog.control(ids::Label10)->property("text").toString(),
+              QStringLiteral("2026/03/05"));
+    ASSERT_EQ(dialog.List1()->count(), 10);
+    EXPECT_EQ(dialog.List1()->item(9)->text(), QStringLiteral("社名切り替え:---> 可能"));
+    EXPECT_FALSE(dialog.txtPlginComment()->toPlainText().isEmpty());
+    EXPECT_EQ(dialog.customColourTable(),
+              QByteArray(reinterpret_cast<const char*>(colours.data()), qsizetype(colours.size())));
+    // Making the dialog added nothing to the console.
+    EXPECT_EQ(companies->count(), 3);
+
+    quit(app);
+    EXPECT_EQ(settingsBytes().toHex(' '), written.toHex(' '));
 }
 
 TEST_F(SettingsAcrossRuns, AnExitThatCannotWriteTheFileSaysSoAndStillEnds) {

@@ -127,3 +127,17 @@ TEST(BacklightMessage, EachErrorGroupHasItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture the simulator carries is the one the drawing gives, pixel for pixel: the resource
+// made by the build is in place and not stale.
+TEST(BuiltInPanelPicture, TheCarriedPictureIsTheDrawnOne) {
+    const QImage carried = builtInPanelPicture();
+    ASSERT_EQ(carried.size(), QSize(kPanelPictureWidth, kPanelPictureHeight));
+    EXPECT_EQ(carried.format(), QImage::Format_RGB32);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/panel/builtin_panel.rgb32")));
+    EXPECT_TRUE(carried == drawBuiltInPanelPicture());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Start-up time and resident memory of the simulator, against a bare Qt Widgets window measured in
+# the same run (absolute figures drift from run to run; their ratio holds).
+#   bash bench/window/startup.sh BUILD_DIR
+# Under a virtual X server with openbox, each program is started RUNS times (default 7), the two
+# alternating. map_watch (beside bare_window in BUILD_DIR/bench/window) starts the program and
+# waits for the X server's MapNotify of every window it names: for the simulator the panel and
+# the control panel "集中操作盤", for the reference its one window. The time is from just before
+# the exec to the last of them mapped; resident memory (VmRSS) and the shared objects mapped are
+# read from /proc a settle time (SETTLE_MS, default 1500) after that. The simulator starts from a
+# settings file like `make run`'s, made by fareunit-tool in a temporary copy of BUILD_DIR/bin,
+# inside examples/routes. Prints one JSON object on stdout (medians and ratios); diagnostics, the
+# programs' own messages and every run's figures go to stderr.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+if [ $# -ne 1 ]; then
+    echo "usage: bash bench/window/startup.sh BUILD_DIR" >&2
+    exit 2
+fi
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath "$1")
+runs=${RUNS:-7}
+settle=${SETTLE_MS:-1500}
+watch=$build/bench/window/map_watch
+bare=$build/bench/window/bare_window
+for f in "$build/bin/fareunit" "$build/bin/fareunit-tool" "$watch" "$bare"; do
+    if [ ! -x "$f" ]; then
+        echo "startup.sh: $f is missing; build with -DFAREUNIT_BENCH=ON" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -a "$build/bin" "$work/bin"
+rm -f "$work/bin/fareunit.in4"
+"$work/bin/fareunit-tool" settings init --examples "$repo/examples" -o "$work/bin/fareunit.in4" >&2
+
+panel_title="トワリム - 型番:fareunit"
+console_title="集中操作盤"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    # Wait until the window manager has taken the screen, so that it maps every window alike.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+    done
+    cd "'"$repo"'/examples/routes"
+    for i in $(seq '"$runs"'); do
+        line=$("'"$watch"'" --settle '"$settle"' "'"$panel_title"'" "'"$console_title"'" -- \
+            "'"$work"'/bin/fareunit")
+        echo "fareunit $line"
+        line=$("'"$watch"'" --settle '"$settle"' "bare window" -- "'"$bare"'")
+        echo "bare $line"
+    done
+    kill $wm
+' >"$work/runs.txt"
+cat "$work/runs.txt" >&2
+
+python3 - "$work/runs.txt" <<'PY'
+import json, statistics, sys
+runs = {"fareunit": [], "bare": []}
+for line in open(sys.argv[1]):
+    name, ms, rss, libs = line.split()
+    runs[name].append((float(ms), int(rss), int(libs)))
+def median(name, field):
+    return statistics.median(r[field] for r in runs[name])
+out = {
+    "runs": len(runs["fareunit"]),
+    "startup_ms": median("fareunit", 0),
+    "startup_ms_bare_window": median("bare", 0),
+    "rss_mb": round(median("fareunit", 1) / 1024, 1),
+    "rss_mb_bare_window": round(median("bare", 1) / 1024, 1),
+    "libraries": round(median("fareunit", 2)),
+    "libraries_bare_window": round(median("bare", 2)),
+}
+out["startup_ratio"] = round(out["startup_ms"] / out["startup_ms_bare_window"], 2)
+out["rss_ratio"] = round(out["rss_mb"] / out["rss_mb_bare_window"], 2)
+print(json.dumps(out))
+PY

@@ -1,0 +1,16 @@
+#include <QImage>
+#include <QResource>
+
+#include "panel/panel_picture.h"
+
+QImage builtInPanelPicture() {
+    // The pixels as the image holds them, uncompressed, so that nothing needs decoding.
+    const QResource pixels(QStringLiteral(":/panel/builtin_panel.rgb32"));
+    const qsizetype bytes = qsizetype{kPanelPictureWidth} * kPanelPictureHeight * 4;
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != bytes)
+        return drawBuiltInPanelPicture();
+    return QImage(pixels.data(), kPanelPictureWidth, kPanelPictureHeight, kPanelPictureWidth * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}

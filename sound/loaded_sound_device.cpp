@@ -1,0 +1,74 @@
+#include "sound/loaded_sound_device.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include "sound/mixer_library.h"
+
+namespace {
+
+using CreateDevice = SoundDevice* (*)();
+
+// The library beside the executable first (build/bin copied anywhere), then by its name alone: a
+// program already linked with it (the tests) finds the loaded one.
+CreateDevice resolveEntry(const QString& library) {
+    QStringList candidates;
+    if (QDir::isRelativePath(library) && QCoreApplication::instance())
+        candidates << QCoreApplication::applicationDirPath() + QLatin1Char('/') + library;
+    candidates << library;
+    for (const QString& candidate : candidates) {
+        // Never unloaded: the device's threads and SDL's live as long as the process.
+        QLibrary lib(candidate);
+        if (auto entry = reinterpret_cast<CreateDevice>(lib.resolve(kMixerLibraryEntry)))
+            return entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LoadedSoundDevice::LoadedSoundDevice()
+    : LoadedSoundDevice(QString::fromLatin1(kMixerLibraryName)) {}
+
+LoadedSoundDevice::LoadedSoundDevice(QString library) : library_(std::move(library)) {}
+
+LoadedSoundDevice::~LoadedSoundDevice() = default;
+
+SoundDevice* LoadedSoundDevice::backend() {
+    if (!tried_) {
+        tried_ = true;
+        if (CreateDevice create = resolveEntry(library_)) device_.reset(create());
+    }
+    return device_.get();
+}
+
+void LoadedSoundDevice::open(const QString& alias, const QString& path, SoundKind kind) {
+    if (SoundDevice* device = backend()) device->open(alias, path, kind);
+}
+
+void LoadedSoundDevice::openSamples(const QString& alias, const std::vector<std::int16_t>& samples,
+                                    int sampleRate, int channels) {
+    if (SoundDevice* device = backend()) device->openSamples(alias, samples, sampleRate, channels);
+}
+
+void LoadedSoundDevice::play(const QString& alias, bool wait) {
+    if (device_) device_->play(alias, wait);
+}
+
+void LoadedSoundDevice::stop(const QString& alias) {
+    if (device_) device_->stop(alias);
+}
+
+void LoadedSoundDevice::close(const QString& alias) {
+    if (device_) device_->close(alias);
+}
+
+SoundMode LoadedSoundDevice::mode(const QString& alias) const {
+    return device_ ? device_->mode(alias) : SoundMode::NotOpen;
+}
+
+bool LoadedSoundDevice::available() {
+    SoundDevice* device = backend();
+    return device && device->available();
+}

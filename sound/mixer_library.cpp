@@ -1,0 +1,5 @@
+#include "sound/mixer_library.h"
+
+#include "sound/mixer_sound_device.h"
+
+SoundDevice* fareunitCreateMixerSoundDevice() { return new MixerSoundDevice(); }

@@ -1,0 +1,21 @@
+#pragma once
+
+// The mixer library FareUnitMixer: the sound device on SDL2_mixer with MIDI through FluidSynth,
+// a shared library of its own beside the executable. The sound module loads it at the first
+// sound, so that SDL2, SDL2_mixer, FluidSynth and their audio back-ends are not loaded at start.
+
+#include <QtGlobal>
+
+#if defined(FAREUNIT_MIXER_BUILD)
+#define FAREUNIT_MIXER_API Q_DECL_EXPORT
+#else
+#define FAREUNIT_MIXER_API Q_DECL_IMPORT
+#endif
+
+class SoundDevice;
+
+// The entry point the loader resolves by name: a new mixer sound device on the default
+// soundfont, owned by the caller.
+extern "C" FAREUNIT_MIXER_API SoundDevice* fareunitCreateMixerSoundDevice();
+inline constexpr char kMixerLibraryEntry[] = "fareunitCreateMixerSoundDevice";
+inline constexpr char kMixerLibraryName[] = "FareUnitMixer";

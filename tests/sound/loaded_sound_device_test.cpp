@@ -1,0 +1,49 @@
+#include "sound/loaded_sound_device.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/sound/sound_test_files.h"
+#include "tools/sample_sounds/sample_sounds.h"
+
+namespace {
+
+const QString kAlias = QStringLiteral("fareunitS1");
+
+// Stopping, closing and asking about an alias load nothing; the first open loads the mixer
+// library and the sound goes through to its device.
+TEST(LoadedSoundDeviceTest, TheFirstOpenLoadsTheMixerAndPlaysThroughIt) {
+    SoundFiles files;
+    const QString tone = files.write(QStringLiteral("tone.wav"), sampleSounds::toneWave(300, 440));
+    LoadedSoundDevice device;
+    device.stop(kAlias);
+    device.close(kAlias);
+    device.play(kAlias, false);
+    EXPECT_EQ(device.mode(kAlias), SoundMode::NotOpen);
+    EXPECT_FALSE(device.loadTried());
+
+    device.open(kAlias, tone, SoundKind::Wave);
+    EXPECT_TRUE(device.loadTried());
+    ASSERT_NE(device.backend(), nullptr);
+    ASSERT_TRUE(device.available());
+    EXPECT_EQ(device.mode(kAlias), SoundMode::Stopped);
+    device.play(kAlias, false);
+    EXPECT_EQ(device.mode(kAlias), SoundMode::Playing);
+    device.close(kAlias);
+    EXPECT_EQ(device.mode(kAlias), SoundMode::NotOpen);
+}
+
+// Without the library every sound is silent, as without an audio device.
+TEST(LoadedSoundDeviceTest, AMissingLibraryLeavesEverySoundSilent) {
+    SoundFiles files;
+    const QString tone = files.write(QStringLiteral("tone.wav"), sampleSounds::toneWave(300, 440));
+    LoadedSoundDevice device(QStringLiteral("NoSuchMixerLibrary"));
+    device.open(kAlias, tone, SoundKind::Wave);
+    device.openSamples(kAlias, std::vector<std::int16_t>(100), 44100, 1);
+    device.play(kAlias, true);
+    EXPECT_TRUE(device.loadTried());
+    EXPECT_EQ(device.backend(), nullptr);
+    EXPECT_FALSE(device.available());
+    EXPECT_EQ(device.mode(kAlias), SoundMode::NotOpen);
+}
+
+}  // namespace
