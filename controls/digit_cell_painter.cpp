@@ -78,18 +78,59 @@ const QImage& digitGlyph(DigitFace face, int degitSize, bool bold, qreal dpr, st
     return (*it)[index];
 }
 
+namespace {
+
+// The background with its unlit "8"s, which every text of a cell is drawn over.
+struct UnlitLayerKey {
+    DigitCellLook look;  // the lit colour set to 0: it does not show here
+    QSize pixels;
+    int dprPercent;
+    bool operator==(const UnlitLayerKey&) const = default;
+};
+
+size_t qHash(const UnlitLayerKey& k, size_t seed = 0) {
+    const DigitCellLook& l = k.look;
+    return qHashMulti(seed, l.keta, l.degitSize, int(l.face), l.profile.textExtra,
+                      l.profile.boldDigits, l.baseForeColor, l.backColor, k.pixels.width(),
+                      k.pixels.height(), k.dprPercent);
+}
+
+const QImage& unlitLayer(QSize pixels, QImage::Format format, qreal dpr,
+                         const DigitCellLook& look) {
+    static QHash<UnlitLayerKey, QImage> cache;
+    UnlitLayerKey key{look, pixels, int(std::lround(dpr * 100))};
+    key.look.degitForeColor = 0;
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd() && it->format() == format) return *it;
+    if (cache.size() >= 64) cache.clear();
+    QImage layer(pixels, format);
+    layer.fill(colourFromBgr(look.backColor));
+    const DigitSizeClass size = digitSizeClass(look.degitSize);
+    const int advance = size.widthPerDigit + look.profile.textExtra;
+    const QImage& unlit = digitGlyph(look.face, look.degitSize, look.profile.boldDigits, dpr,
+                                     look.baseForeColor, QChar(u'8'));
+    QPainter p(&layer);
+    for (int i = 0; i < look.keta; ++i)
+        p.drawImage(devicePixel(i * advance, dpr), devicePixel(-1, dpr), unlit);
+    p.end();
+    return *cache.insert(key, layer);
+}
+
+}  // namespace
+
 void paintDigitCell(QImage& surface, qreal dpr, int logicalWidth, const DigitCellLook& look,
                     const std::optional<QString>& text) {
-    surface.fill(colourFromBgr(look.backColor));
-    if (!text) return;
+    if (!text) {
+        surface.fill(colourFromBgr(look.backColor));
+        return;
+    }
     const DigitSizeClass size = digitSizeClass(look.degitSize);
     const int advance = size.widthPerDigit + look.profile.textExtra;
     const bool bold = look.profile.boldDigits;
     const int top = devicePixel(-1, dpr);
+    // A copy of the cached layer; painting the lit digits gives the surface its own pixels.
+    surface = unlitLayer(surface.size(), surface.format(), dpr, look);
     QPainter p(&surface);
-    const QImage& unlit =
-        digitGlyph(look.face, look.degitSize, bold, dpr, look.baseForeColor, QChar(u'8'));
-    for (int i = 0; i < look.keta; ++i) p.drawImage(devicePixel(i * advance, dpr), top, unlit);
     const int start = logicalWidth - int(text->size()) * advance;
     for (qsizetype i = 0; i < text->size(); ++i) {
         const QImage& lit =

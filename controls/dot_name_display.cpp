@@ -169,9 +169,13 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     for (int i = 1; i <= layout.pieceCount; ++i) {
         const QByteArray piece = resourceLibrary().MidB_ASCII(bytes, 2 * i - 1, 2);
         if (piece.isEmpty()) continue;
+        const int x = layout.start + layout.step * (i - 1);
+        const QString text = cp932::decode(piece);
         // A piece that splits a double-byte character shows only its readable part.
-        DrawDot54(layout.start + layout.step * (i - 1), 0,
-                  cp932::decode(piece).remove(QChar::ReplacementCharacter));
+        if (text.contains(QChar::ReplacementCharacter))
+            DrawDot54(x, 0, QString(text).remove(QChar::ReplacementCharacter));
+        else
+            drawPiece(x, 0, text, piece);
     }
     viewport_->update();
 
@@ -186,22 +190,31 @@ void DotNameDisplay::SetChimei(const QString& strText) {
 
 void DotNameDisplay::DrawDot54(std::int32_t X, std::int32_t Y, const QString& strText) {
     if (strText.isEmpty()) return;
-    const QString piece = horizontalForm(strText);
-    const DotFace face = faceForName(fontMode_, firstCharCode(cp932::encode(piece)));
-    drawMask(X, Y, glyphCache().mask({piece, face, fontBold_, kDotFontPixels, 0}), foreColor_);
+    drawPiece(X, Y, strText, cp932::encode(strText));
+    viewport_->update();
+}
+
+void DotNameDisplay::drawPiece(int x, int y, const QString& text, const QByteArray& bytes) {
+    if (text.isEmpty()) return;
+    const QString piece = horizontalForm(text);
+    // The face follows the code of the character printed; only a substituted form needs its own.
+    const int code = piece == text ? firstCharCode(bytes) : firstCharCode(cp932::encode(piece));
+    const DotFace face = faceForName(fontMode_, code);
+    drawMask(x, y, glyphCache().mask({piece, face, fontBold_, kDotFontPixels, 0}), foreColor_);
 }
 
 void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr) {
-    viewport_->update();
     const QRgb colour = rgbFromBgr(bgr);
     const int w = strip_.width(), h = strip_.height();
+    uchar* bits = strip_.bits();
+    const qsizetype stride = strip_.bytesPerLine();
     for (int j = 0; j < GlyphMask::kSize; ++j) {
         if (!mask.rows[j]) continue;
-        for (int i = 0; i < GlyphMask::kSize; ++i) {
-            if (!mask.dot(i, j)) continue;
-            for (int py = y + 3 * j; py <= y + 3 * j + 1; ++py) {
-                if (py < 0 || py >= h) continue;
-                auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(py));
+        for (int py = y + 3 * j; py <= y + 3 * j + 1; ++py) {
+            if (py < 0 || py >= h) continue;
+            auto* line = reinterpret_cast<QRgb*>(bits + py * stride);
+            for (int i = 0; i < GlyphMask::kSize; ++i) {
+                if (!mask.dot(i, j)) continue;
                 for (int px = x + 3 * i; px <= x + 3 * i + 1; ++px)
                     if (px >= 0 && px < w) line[px] = colour;
             }
@@ -210,6 +223,8 @@ void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t 
 }
 
 void DotNameDisplay::Refresh() { viewport_->update(); }
+
+void DotNameDisplay::repaintLine() { viewport_->update(); }
 
 void DotNameDisplay::clearStrip(int width) {
     if (strip_.width() != width || strip_.isNull())

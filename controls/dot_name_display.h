@@ -77,13 +77,17 @@ protected:
     // Whether SetChimei lays the name out behind the prefix, and draws that prefix.
     virtual bool prefixShown() const { return false; }
     virtual void drawPrefix() {}
-    // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip.
+    // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip; the caller
+    // has the viewport repainted.
     void drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr);
+    void repaintLine();
 
 private:
     class Viewport;
     friend class Viewport;
 
+    // DrawDot54 for a piece whose code page 932 bytes are at hand, without repainting.
+    void drawPiece(int x, int y, const QString& text, const QByteArray& bytes);
     void clearStrip(int width);
     void moveStrip(int x);
     void startScroll(int stripWidth);
