@@ -370,10 +370,11 @@ TEST(DotLineOnAPanel, ScrollFramesMoveTheWindowsPixelsWithoutRepaintingThePanel)
     QCoreApplication::processEvents();
 
     PaintCounter panelPaints(&panel), linePaints(ctl);
+    // The window's pixels where the line is, in device pixels like a render of the line.
     const auto windowShows = [&] {
-        return panel.screen()
-            ->grabWindow(panel.winId(), 80, 19, 432, 56)
-            .toImage()
+        const QImage window = panel.screen()->grabWindow(panel.winId()).toImage();
+        const qreal dpr = window.devicePixelRatio();
+        return window.copy(QRectF(80 * dpr, 19 * dpr, 432 * dpr, 56 * dpr).toRect())
             .convertToFormat(QImage::Format_RGB32);
     };
     const double frames[] = {1000.0 / 60, 1000.0 / 60, 250, 7, 3000, 1000.0 / 60, 40};
