@@ -1,14 +1,10 @@
 #include "controls/dot_name_display.h"
 
-#include <QBackingStore>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "controls/dot_line_viewport.h"
 #include "controls/property_table.h"
 #include "platform/colour.h"
 #include "platform/cp932.h"
@@ -17,101 +13,10 @@
 
 namespace {
 
-constexpr int kViewportHeight = 58;
 constexpr int kStripHeight = 56;
-constexpr int kStripY = -1;  // the strip sits one pixel above the viewport's top
 constexpr int kMaxFrameGapMs = 1000;
 
 }  // namespace
-
-// The visible window of the line: its background, and the strip where it stands.
-class DotNameDisplay::Viewport : public QWidget {
-public:
-    explicit Viewport(DotNameDisplay* display) : QWidget(display), display_(display) {
-        setObjectName(QStringLiteral("Picture2"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(0, 0, kDotLineWidth, kViewportHeight);
-    }
-
-    // Moves what the line shows by dx pixels and paints only the columns that come into view.
-    // Where the window's backing store can move its own pixels, the frame is that move, the
-    // uncovered columns and one flush of the line, without a round through the widget repaint
-    // (no paint event, no posted update); otherwise the widget scrolls and repaints as usual.
-    void scrollBy(int dx) {
-        if (!blit(dx)) scroll(dx, 0);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        paintLine(p, event->rect());
-    }
-
-private:
-    void paintLine(QPainter& p, const QRect& area) const {
-        p.setClipRect(area);
-        p.fillRect(area, QColor::fromRgb(rgbFromBgr(display_->backColor_)));
-        p.drawImage(display_->stripX_, kStripY, display_->strip_);
-    }
-
-    // Copies the area of the line into a window image of 32-bit pixels at one pixel per pixel,
-    // as paintLine would draw it; false for any other image.
-    bool copyLine(QPaintDevice* device, QPoint origin, const QRect& area) const {
-        if (!device || device->devType() != QInternal::Image) return false;
-        auto* image = static_cast<QImage*>(device);
-        const QImage::Format f = image->format();
-        if (image->devicePixelRatio() != 1 ||
-            (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied &&
-             f != QImage::Format_ARGB32))
-            return false;
-        const QRect target = area.translated(origin);
-        if (!image->rect().contains(target)) return false;
-        const QImage& strip = display_->strip_;
-        const QRgb back = 0xFF000000u | rgbFromBgr(display_->backColor_);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto* out = reinterpret_cast<QRgb*>(image->scanLine(y + origin.y())) + origin.x();
-            const int sy = y - kStripY;
-            const QRgb* in = sy >= 0 && sy < strip.height()
-                                 ? reinterpret_cast<const QRgb*>(strip.constScanLine(sy))
-                                 : nullptr;
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const int sx = x - display_->stripX_;
-                out[x] = in && sx >= 0 && sx < strip.width() ? (in[sx] | 0xFF000000u) : back;
-            }
-        }
-        return true;
-    }
-
-    bool blit(int dx) {
-        if (std::abs(dx) >= width() || !isVisible() || !updatesEnabled()) return false;
-        QWidget* top = window();
-        QBackingStore* store = backingStore();
-        QWindow* shownIn = top->windowHandle();
-        if (!store || !shownIn || !shownIn->isExposed()) return false;
-        // The part of the line on screen must be one rectangle: anything placed in front of the
-        // line needs the widget repaint.
-        const QRegion onScreen = visibleRegion();
-        if (onScreen.rectCount() != 1) return false;
-        const QRect shown = onScreen.boundingRect();
-        const QPoint origin = mapTo(top, QPoint(0, 0));
-        if (!store->scroll(shown.translated(origin), dx, 0)) return false;
-        const QRect uncovered =
-            dx < 0 ? QRect(shown.right() + 1 + dx, shown.top(), -dx, shown.height())
-                   : QRect(shown.left(), shown.top(), dx, shown.height());
-        store->beginPaint(uncovered.translated(origin));
-        if (!copyLine(store->paintDevice(), origin, uncovered)) {
-            QPainter p(store->paintDevice());
-            p.translate(origin);
-            paintLine(p, uncovered);
-        }
-        store->endPaint();
-        store->flush(shown.translated(origin), shownIn);
-        return true;
-    }
-
-private:
-    DotNameDisplay* display_;
-};
 
 const auto& DotNameDisplay::persistedProperties() {
     static const PropertyTable table{
@@ -130,7 +35,7 @@ const auto& DotNameDisplay::persistedProperties() {
 DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     : QWidget(parent), motion_(rules) {
     persistedProperties().setDefaults(*this);
-    viewport_ = new Viewport(this);
+    viewport_ = new DotLineViewport(this);
     clearStrip(kDotLineWidth);
     scrollTimer_.setSingleShot(true);
     scrollTimer_.setTimerType(Qt::PreciseTimer);

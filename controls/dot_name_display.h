@@ -12,6 +12,8 @@
 #include "controls/scroll_motion.h"
 #include "controls/stop_name_layout.h"
 
+class DotLineViewport;
+
 // The dot-matrix stop-name line of the unit: eight cells of 18 x 18 dots on a 432-pixel line, names
 // that do not fit running from right to left. The viewport (the visible window) shows the strip,
 // which carries the drawn dots and moves left to scroll. ChimeiCtl_DX adds the "次は" prefix;
@@ -83,8 +85,7 @@ protected:
     void repaintLine();
 
 private:
-    class Viewport;
-    friend class Viewport;
+    friend class DotLineViewport;
 
     // DrawDot54 for a piece whose code page 932 bytes are at hand, without repainting.
     void drawPiece(int x, int y, const QString& text, const QByteArray& bytes);
@@ -98,7 +99,7 @@ private:
     // The persisted properties: name as stored, member and default.
     static const auto& persistedProperties();
 
-    Viewport* viewport_ = nullptr;
+    DotLineViewport* viewport_ = nullptr;
     QImage strip_;
     int stripX_ = 0;
     QString text_;
