@@ -38,6 +38,7 @@ void ChimeiCtl_DX::DrawTsugiwa() {
              glyphCache().mask({QStringLiteral("は"), faces.wa, tsugiwaBold_,
                                 small ? kSmallDotFontPixels : kDotFontPixels, small ? 4 : 0}),
              tsugiwaColor_);
+    repaintLine();
 }
 
 void ChimeiCtl_DX::setTsugiwaMode(std::int16_t v) {

@@ -78,22 +78,97 @@ const QImage& digitGlyph(DigitFace face, int degitSize, bool bold, qreal dpr, st
     return (*it)[index];
 }
 
+namespace {
+
+// The background with its unlit "8"s, which every text of a cell is drawn over.
+struct UnlitLayerKey {
+    DigitCellLook look;  // the lit colour set to 0: it does not show here
+    QSize pixels;
+    int dprPercent;
+    bool operator==(const UnlitLayerKey&) const = default;
+};
+
+size_t qHash(const UnlitLayerKey& k, size_t seed = 0) {
+    const DigitCellLook& l = k.look;
+    return qHashMulti(seed, l.keta, l.degitSize, int(l.face), l.profile.textExtra,
+                      l.profile.boldDigits, l.baseForeColor, l.backColor, k.pixels.width(),
+                      k.pixels.height(), k.dprPercent);
+}
+
+const QImage& unlitLayer(QSize pixels, QImage::Format format, qreal dpr,
+                         const DigitCellLook& look) {
+    static QHash<UnlitLayerKey, QImage> cache;
+    UnlitLayerKey key{look, pixels, int(std::lround(dpr * 100))};
+    key.look.degitForeColor = 0;
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd() && it->format() == format) return *it;
+    if (cache.size() >= 64) cache.clear();
+    QImage layer(pixels, format);
+    layer.fill(colourFromBgr(look.backColor));
+    const DigitSizeClass size = digitSizeClass(look.degitSize);
+    const int advance = size.widthPerDigit + look.profile.textExtra;
+    const QImage& unlit = digitGlyph(look.face, look.degitSize, look.profile.boldDigits, dpr,
+                                     look.baseForeColor, QChar(u'8'));
+    QPainter p(&layer);
+    for (int i = 0; i < look.keta; ++i)
+        p.drawImage(devicePixel(i * advance, dpr), devicePixel(-1, dpr), unlit);
+    p.end();
+    return *cache.insert(key, layer);
+}
+
+// Each channel of the pixel times a / 255, rounded as the raster painter rounds it.
+std::uint32_t byteMul(std::uint32_t pixel, std::uint32_t a) {
+    std::uint64_t t =
+        ((std::uint64_t(pixel) | (std::uint64_t(pixel) << 24)) & 0x00ff00ff00ff00ffull) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffull) + 0x0080008000800080ull) >> 8;
+    t &= 0x00ff00ff00ff00ffull;
+    return std::uint32_t(t) | std::uint32_t(t >> 24);
+}
+
+// Draws a premultiplied glyph over an opaque surface at a whole device pixel, as QPainter's
+// source-over does, without setting up a painter for a few hundred pixels.
+void blendGlyph(QImage& surface, int x0, int y0, const QImage& glyph) {
+    const QRect area = QRect(x0, y0, glyph.width(), glyph.height()).intersected(surface.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(glyph.constScanLine(y - y0));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb src = in[x - x0];
+            if (src >= 0xff000000u)
+                out[x] = src;
+            else if (src != 0)
+                out[x] = src + byteMul(out[x], qAlpha(~src));
+        }
+    }
+}
+
+}  // namespace
+
 void paintDigitCell(QImage& surface, qreal dpr, int logicalWidth, const DigitCellLook& look,
                     const std::optional<QString>& text) {
-    surface.fill(colourFromBgr(look.backColor));
-    if (!text) return;
+    if (!text) {
+        surface.fill(colourFromBgr(look.backColor));
+        return;
+    }
     const DigitSizeClass size = digitSizeClass(look.degitSize);
     const int advance = size.widthPerDigit + look.profile.textExtra;
     const bool bold = look.profile.boldDigits;
     const int top = devicePixel(-1, dpr);
-    QPainter p(&surface);
-    const QImage& unlit =
-        digitGlyph(look.face, look.degitSize, bold, dpr, look.baseForeColor, QChar(u'8'));
-    for (int i = 0; i < look.keta; ++i) p.drawImage(devicePixel(i * advance, dpr), top, unlit);
+    // A copy of the cached layer; drawing the lit digits gives the surface its own pixels.
+    surface = unlitLayer(surface.size(), surface.format(), dpr, look);
+    const bool opaqueSurface = surface.format() == QImage::Format_RGB32;
+    QPainter p;  // only for surfaces or glyphs of other formats
     const int start = logicalWidth - int(text->size()) * advance;
     for (qsizetype i = 0; i < text->size(); ++i) {
         const QImage& lit =
             digitGlyph(look.face, look.degitSize, bold, dpr, look.degitForeColor, text->at(i));
-        if (!lit.isNull()) p.drawImage(devicePixel(start + double(i) * advance, dpr), top, lit);
+        if (lit.isNull()) continue;
+        const int x = devicePixel(start + double(i) * advance, dpr);
+        if (opaqueSurface && lit.format() == QImage::Format_ARGB32_Premultiplied)
+            blendGlyph(surface, x, top, lit);
+        else {
+            if (!p.isActive()) p.begin(&surface);
+            p.drawImage(x, top, lit);
+        }
     }
 }

@@ -12,6 +12,7 @@
 struct DigitRenderProfile {
     int textExtra = 0;
     bool boldDigits = true;
+    bool operator==(const DigitRenderProfile&) const = default;
 };
 DigitRenderProfile currentRenderProfile();
 
@@ -24,6 +25,7 @@ struct DigitCellLook {
     std::int32_t baseForeColor = 0x969696;   // 0x00BBGGRR
     std::int32_t degitForeColor = 0x72D2F8;  // 0x00BBGGRR
     std::int32_t backColor = 0x808080;       // 0x00BBGGRR
+    bool operator==(const DigitCellLook&) const = default;
 };
 
 // Paints a cell surface of the given logical width, held in device pixels at dpr: the background,

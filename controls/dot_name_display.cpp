@@ -1,11 +1,10 @@
 #include "controls/dot_name_display.h"
 
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
+#include "controls/dot_line_viewport.h"
 #include "controls/property_table.h"
 #include "platform/colour.h"
 #include "platform/cp932.h"
@@ -14,32 +13,10 @@
 
 namespace {
 
-constexpr int kViewportHeight = 58;
 constexpr int kStripHeight = 56;
-constexpr int kStripY = -1;  // the strip sits one pixel above the viewport's top
 constexpr int kMaxFrameGapMs = 1000;
 
 }  // namespace
-
-// The visible window of the line: its background, and the strip where it stands.
-class DotNameDisplay::Viewport : public QWidget {
-public:
-    explicit Viewport(DotNameDisplay* display) : QWidget(display), display_(display) {
-        setObjectName(QStringLiteral("Picture2"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(0, 0, kDotLineWidth, kViewportHeight);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        p.fillRect(event->rect(), QColor::fromRgb(rgbFromBgr(display_->backColor_)));
-        p.drawImage(display_->stripX_, kStripY, display_->strip_);
-    }
-
-private:
-    DotNameDisplay* display_;
-};
 
 const auto& DotNameDisplay::persistedProperties() {
     static const PropertyTable table{
@@ -58,7 +35,7 @@ const auto& DotNameDisplay::persistedProperties() {
 DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     : QWidget(parent), motion_(rules) {
     persistedProperties().setDefaults(*this);
-    viewport_ = new Viewport(this);
+    viewport_ = new DotLineViewport(this);
     clearStrip(kDotLineWidth);
     scrollTimer_.setSingleShot(true);
     scrollTimer_.setTimerType(Qt::PreciseTimer);
@@ -97,9 +74,13 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     for (int i = 1; i <= layout.pieceCount; ++i) {
         const QByteArray piece = resourceLibrary().MidB_ASCII(bytes, 2 * i - 1, 2);
         if (piece.isEmpty()) continue;
+        const int x = layout.start + layout.step * (i - 1);
+        const QString text = cp932::decode(piece);
         // A piece that splits a double-byte character shows only its readable part.
-        DrawDot54(layout.start + layout.step * (i - 1), 0,
-                  cp932::decode(piece).remove(QChar::ReplacementCharacter));
+        if (text.contains(QChar::ReplacementCharacter))
+            DrawDot54(x, 0, QString(text).remove(QChar::ReplacementCharacter));
+        else
+            drawPiece(x, 0, text, piece);
     }
     viewport_->update();
 
@@ -114,22 +95,31 @@ void DotNameDisplay::SetChimei(const QString& strText) {
 
 void DotNameDisplay::DrawDot54(std::int32_t X, std::int32_t Y, const QString& strText) {
     if (strText.isEmpty()) return;
-    const QString piece = horizontalForm(strText);
-    const DotFace face = faceForName(fontMode_, firstCharCode(cp932::encode(piece)));
-    drawMask(X, Y, glyphCache().mask({piece, face, fontBold_, kDotFontPixels, 0}), foreColor_);
+    drawPiece(X, Y, strText, cp932::encode(strText));
+    viewport_->update();
+}
+
+void DotNameDisplay::drawPiece(int x, int y, const QString& text, const QByteArray& bytes) {
+    if (text.isEmpty()) return;
+    const QString piece = horizontalForm(text);
+    // The face follows the code of the character printed; only a substituted form needs its own.
+    const int code = piece == text ? firstCharCode(bytes) : firstCharCode(cp932::encode(piece));
+    const DotFace face = faceForName(fontMode_, code);
+    drawMask(x, y, glyphCache().mask({piece, face, fontBold_, kDotFontPixels, 0}), foreColor_);
 }
 
 void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr) {
-    viewport_->update();
     const QRgb colour = rgbFromBgr(bgr);
     const int w = strip_.width(), h = strip_.height();
+    uchar* bits = strip_.bits();
+    const qsizetype stride = strip_.bytesPerLine();
     for (int j = 0; j < GlyphMask::kSize; ++j) {
         if (!mask.rows[j]) continue;
-        for (int i = 0; i < GlyphMask::kSize; ++i) {
-            if (!mask.dot(i, j)) continue;
-            for (int py = y + 3 * j; py <= y + 3 * j + 1; ++py) {
-                if (py < 0 || py >= h) continue;
-                auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(py));
+        for (int py = y + 3 * j; py <= y + 3 * j + 1; ++py) {
+            if (py < 0 || py >= h) continue;
+            auto* line = reinterpret_cast<QRgb*>(bits + py * stride);
+            for (int i = 0; i < GlyphMask::kSize; ++i) {
+                if (!mask.dot(i, j)) continue;
                 for (int px = x + 3 * i; px <= x + 3 * i + 1; ++px)
                     if (px >= 0 && px < w) line[px] = colour;
             }
@@ -138,6 +128,8 @@ void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t 
 }
 
 void DotNameDisplay::Refresh() { viewport_->update(); }
+
+void DotNameDisplay::repaintLine() { viewport_->update(); }
 
 void DotNameDisplay::clearStrip(int width) {
     if (strip_.width() != width || strip_.isNull())
@@ -148,8 +140,10 @@ void DotNameDisplay::clearStrip(int width) {
 
 void DotNameDisplay::moveStrip(int x) {
     if (x == stripX_) return;
+    const int dx = x - stripX_;
     stripX_ = x;
-    viewport_->update();
+    // The pixels already on screen move with the strip; only the columns it uncovers are painted.
+    viewport_->scrollBy(dx);
 }
 
 void DotNameDisplay::setBackColor(std::int32_t bgr) {

@@ -12,6 +12,8 @@
 #include "controls/scroll_motion.h"
 #include "controls/stop_name_layout.h"
 
+class DotLineViewport;
+
 // The dot-matrix stop-name line of the unit: eight cells of 18 x 18 dots on a 432-pixel line, names
 // that do not fit running from right to left. The viewport (the visible window) shows the strip,
 // which carries the drawn dots and moves left to scroll. ChimeiCtl_DX adds the "次は" prefix;
@@ -77,13 +79,16 @@ protected:
     // Whether SetChimei lays the name out behind the prefix, and draws that prefix.
     virtual bool prefixShown() const { return false; }
     virtual void drawPrefix() {}
-    // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip.
+    // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip; the caller
+    // has the viewport repainted.
     void drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr);
+    void repaintLine();
 
 private:
-    class Viewport;
-    friend class Viewport;
+    friend class DotLineViewport;
 
+    // DrawDot54 for a piece whose code page 932 bytes are at hand, without repainting.
+    void drawPiece(int x, int y, const QString& text, const QByteArray& bytes);
     void clearStrip(int width);
     void moveStrip(int x);
     void startScroll(int stripWidth);
@@ -94,7 +99,7 @@ private:
     // The persisted properties: name as stored, member and default.
     static const auto& persistedProperties();
 
-    Viewport* viewport_ = nullptr;
+    DotLineViewport* viewport_ = nullptr;
     QImage strip_;
     int stripX_ = 0;
     QString text_;

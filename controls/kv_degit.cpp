@@ -88,8 +88,14 @@ DigitCellLook Kv_Degit::currentLook() const {
 }
 
 void Kv_Degit::DrawDegit() {
-    look_ = currentLook();
+    const DigitCellLook look = currentLook();
     const QString text = formatDigitText(value_, zeroMode_, fillZero_, shift_, keta_);
+    // The same text in the same look on a surface of the current size is already shown.
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+    if (drawn_ && *drawn_ == text && look == look_ && surface_.size() == pixels &&
+        surfaceDpr_ == devicePixelRatioF())
+        return;
+    look_ = look;
     if (!drawn_ || *drawn_ != text) setAccessibleDescription(text);
     drawn_ = text;
     repaintSurface();

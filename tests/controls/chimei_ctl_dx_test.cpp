@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
@@ -350,27 +351,47 @@ public:
     int paints = 0;
 };
 
-TEST(DotLineOnAPanel, OnlyTheViewportRepaintsWhileScrolling) {
+// A scroll frame moves the pixels already in the window and paints only the columns that come
+// into view: the window then shows exactly what a full paint of the line shows, and neither the
+// panel nor the line around the viewport paints again. Frames run before, across and after a
+// pass's end, and through a name replaced while it scrolls.
+TEST(DotLineOnAPanel, ScrollFramesMoveTheWindowsPixelsWithoutRepaintingThePanel) {
     RecordingWaits waits;
     QWidget panel;
     panel.resize(544, 282);
     auto* ctl = new ChimeiCtl_DX(&panel);
+    ctl->ReadProperties(PropertyBag{{"BackColor", kBack}, {"ForeColor", kFore}});
     ctl->setGeometry(80, 19, 432, 56);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    ctl->setSpeed(400);
+    ctl->setSpeed(400);  // 2 pixels a step
+    ctl->setScrollStartWait(0);
     ctl->SetChimei(q(u"東京駅前のＡ丁目前"));
     QCoreApplication::processEvents();
 
-    PaintCounter panelPaints(&panel), linePaints(ctl),
-        viewportPaints(ctl->findChild<QWidget*>(QStringLiteral("Picture2")));
-    for (int frame = 0; frame < 10; ++frame) {
+    PaintCounter panelPaints(&panel), linePaints(ctl);
+    // The window's pixels where the line is, in device pixels like a render of the line.
+    const auto windowShows = [&] {
+        const QImage window = panel.screen()->grabWindow(panel.winId()).toImage();
+        const qreal dpr = window.devicePixelRatio();
+        return window.copy(QRectF(80 * dpr, 19 * dpr, 432 * dpr, 56 * dpr).toRect())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const double frames[] = {1000.0 / 60, 1000.0 / 60, 250, 7, 3000, 1000.0 / 60, 40};
+    for (double ms : frames) {
+        ctl->advanceScroll(ms);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(windowShows(), shown(*ctl)) << "strip at " << ctl->stripX();
+    }
+    ctl->SetChimei(q(u"市役所南通り交差点前"));
+    QCoreApplication::processEvents();
+    for (int frame = 0; frame < 5; ++frame) {
         ctl->advanceScroll(1000.0 / 60);
         QCoreApplication::processEvents();
     }
-    EXPECT_GE(viewportPaints.paints, 10);
-    EXPECT_EQ(linePaints.paints, 0);
+    EXPECT_EQ(windowShows(), shown(*ctl));
     EXPECT_EQ(panelPaints.paints, 0);
+    EXPECT_EQ(linePaints.paints, 0);
 }
 
 TEST(PlainDotLine, ScrollsFromNineCellsAtTheFractionalStepWithoutPrefix) {

@@ -1,0 +1,83 @@
+#include "controls/dot_line_viewport.h"
+
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+#include <cstdlib>
+
+#include "controls/dot_name_display.h"
+#include "platform/colour.h"
+
+DotLineViewport::DotLineViewport(DotNameDisplay* display) : QWidget(display), display_(display) {
+    setObjectName(QStringLiteral("Picture2"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(0, 0, kDotLineWidth, kDotViewportHeight);
+}
+
+void DotLineViewport::scrollBy(int dx) {
+    if (!blit(dx)) scroll(dx, 0);
+}
+
+void DotLineViewport::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    paintLine(p, event->rect());
+}
+
+void DotLineViewport::paintLine(QPainter& p, const QRect& area) const {
+    p.setClipRect(area);
+    p.fillRect(area, QColor::fromRgb(rgbFromBgr(display_->backColor_)));
+    p.drawImage(display_->stripX_, kDotStripY, display_->strip_);
+}
+
+bool DotLineViewport::copyLine(QPaintDevice* device, QPoint origin, const QRect& area) const {
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if (image->devicePixelRatio() != 1 ||
+        (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied &&
+         f != QImage::Format_ARGB32))
+        return false;
+    const QRect target = area.translated(origin);
+    if (!image->rect().contains(target)) return false;
+    const QImage& strip = display_->strip_;
+    const QRgb back = 0xFF000000u | rgbFromBgr(display_->backColor_);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image->scanLine(y + origin.y())) + origin.x();
+        const int sy = y - kDotStripY;
+        const QRgb* in = sy >= 0 && sy < strip.height()
+                             ? reinterpret_cast<const QRgb*>(strip.constScanLine(sy))
+                             : nullptr;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int sx = x - display_->stripX_;
+            out[x] = in && sx >= 0 && sx < strip.width() ? (in[sx] | 0xFF000000u) : back;
+        }
+    }
+    return true;
+}
+
+bool DotLineViewport::blit(int dx) {
+    if (std::abs(dx) >= width() || !isVisible() || !updatesEnabled()) return false;
+    QWidget* top = window();
+    QBackingStore* store = backingStore();
+    QWindow* shownIn = top->windowHandle();
+    if (!store || !shownIn || !shownIn->isExposed()) return false;
+    // The part of the line on screen must be one rectangle: anything placed in front of the
+    // line needs the widget repaint.
+    const QRegion onScreen = visibleRegion();
+    if (onScreen.rectCount() != 1) return false;
+    const QRect shown = onScreen.boundingRect();
+    const QPoint origin = mapTo(top, QPoint(0, 0));
+    if (!store->scroll(shown.translated(origin), dx, 0)) return false;
+    const QRect uncovered = dx < 0 ? QRect(shown.right() + 1 + dx, shown.top(), -dx, shown.height())
+                                   : QRect(shown.left(), shown.top(), dx, shown.height());
+    store->beginPaint(uncovered.translated(origin));
+    if (!copyLine(store->paintDevice(), origin, uncovered)) {
+        QPainter p(store->paintDevice());
+        p.translate(origin);
+        paintLine(p, uncovered);
+    }
+    store->endPaint();
+    store->flush(shown.translated(origin), shownIn);
+    return true;
+}
