@@ -27,8 +27,9 @@ if [ ! -d "$bench_dir" ]; then
     exit 2
 fi
 
-# Headless unless the caller chose otherwise.
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# The benchmark programs run headless unless the caller chose otherwise; the window scripts make
+# their own virtual screen and must not inherit this.
+bench_qpa=${QT_QPA_PLATFORM:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 parts=$(mktemp -d)
@@ -50,7 +51,7 @@ for program in "$bench_dir"/*; do
     [ -f "$program" ] && [ -x "$program" ] || continue
     name=$(basename "$program")
     echo "== $name" >&2
-    if "$program" --benchmark_out="$parts/$name.json" --benchmark_out_format=json; then
+    if QT_QPA_PLATFORM=$bench_qpa "$program" --benchmark_out="$parts/$name.json" --benchmark_out_format=json; then
         keep "$name" "$parts/$name.json"
     else
         echo "$name failed" >&2

@@ -11,6 +11,8 @@
 # One JSON object goes to stdout; progress to stderr.
 set -euo pipefail
 export LC_ALL=C.UTF-8
+# A real window on the virtual screen, whatever the caller chose.
+export QT_QPA_PLATFORM=xcb
 build=$(realpath "${1:?usage: bash bench/window/scroll.sh BUILD_DIR}")
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${SCROLL_SECONDS:-20}

@@ -13,6 +13,8 @@
 # programs' own messages and every run's figures go to stderr.
 set -euo pipefail
 export LC_ALL=C.UTF-8
+# A real window on the virtual screen, whatever the caller chose.
+export QT_QPA_PLATFORM=xcb
 
 if [ $# -ne 1 ]; then
     echo "usage: bash bench/window/startup.sh BUILD_DIR" >&2
