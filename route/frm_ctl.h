@@ -178,6 +178,7 @@ private:
     // Carries every control and the console's style sheet.
     QWidget* surface_ = nullptr;
     std::array<EntryFrame*, 2> Frame1_{};
+    // Stands where the digit lists come in the Tab order until they are made.
     QWidget* listsPlace_ = nullptr;
     std::array<QListWidget*, 5> List2_{};
     std::array<QListWidget*, 3> List3_{};
