@@ -137,12 +137,14 @@ void FareUnitApp::Form1_Load() {
     frmCtl_ = std::make_unique<frmCtl>(*form1_, *store_);
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
     frmCtl_->services.showOptions = [this] { options().exec(); };
-    frmCtl_->Load();
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });
+    // Shown before its load, which waits for the speech engine begun at start: the engine gets
+    // the time the window takes to show. Nothing is drawn before the load is done.
     frmCtl_->show();
     frmCtl_->raise();
+    frmCtl_->Load();
 
     const QRect screen = form1_->screen()->geometry();
     form1_->move(screen.topLeft());

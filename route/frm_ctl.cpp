@@ -32,8 +32,6 @@ namespace {
 
 constexpr int kDesignWidth = 5295;
 constexpr int kDesignHeight = 2595;
-constexpr int kNarrowWidth = 5385;
-constexpr int kWideWidth = 9000;
 
 }  // namespace
 
@@ -123,8 +121,6 @@ void frmCtl::connectHandlers() {
     for (int i = 0; i < 12; ++i)
         connect(CommandButton1_[i], &QPushButton::clicked, this,
                 [this, i] { CommandButton1_Click(i); });
-    for (int i = 0; i < 5; ++i) onListClick(List2_[i], [this, i] { List2_Click(i); });
-    for (int i = 0; i < 3; ++i) onListClick(List3_[i], [this, i] { List3_Click(i); });
     for (int i = 0; i < 2; ++i) {
         connect(Frame1_[i], &EntryFrame::DblClick, this, [this, i] { Frame1_DblClick(i); });
         connect(HScroll1_[i], &QSlider::valueChanged, this, [this, i] { HScroll1_Change(i); });
@@ -148,6 +144,23 @@ void frmCtl::connectHandlers() {
         connect(mode, &QPushButton::toggled, this, [this](bool down) {
             if (down) gate_.run(kBacklight, [this] { Option4_Click(selectedMode()); });
         });
+}
+
+void frmCtl::ensureDigitLists() {
+    if (List2_[0]) return;
+    buildDigitLists();
+    for (int i = 0; i < 5; ++i) onListClick(List2_[i], [this, i] { List2_Click(i); });
+    for (int i = 0; i < 3; ++i) onListClick(List3_[i], [this, i] { List3_Click(i); });
+}
+
+QListWidget* frmCtl::List2(int index) const {
+    const_cast<frmCtl*>(this)->ensureDigitLists();
+    return List2_[index];
+}
+
+QListWidget* frmCtl::List3(int index) const {
+    const_cast<frmCtl*>(this)->ensureDigitLists();
+    return List3_[index];
 }
 
 void frmCtl::connectGated(QAbstractButton* button, int key, std::function<void()> handler) {
@@ -186,6 +199,7 @@ void frmCtl::Frame1_DblClick(int index) {
     // The frame sent back is also taken out of the keyboard's reach, as it cannot be seen.
     EntryFrame* back = Frame1_[index];
     EntryFrame* front = Frame1_[1 - index];
+    if (front == Frame1_[0]) ensureDigitLists();
     back->lower();
     front->show();
     back->hide();

@@ -102,8 +102,10 @@ public:
 
     // Controls, named and indexed as on the console.
     EntryFrame* Frame1(int index) const { return Frame1_[index]; }
-    QListWidget* List2(int index) const { return List2_[index]; }
-    QListWidget* List3(int index) const { return List3_[index]; }
+    // The digit lists are made when their frame first comes to the front, or when first asked
+    // for here.
+    QListWidget* List2(int index) const;
+    QListWidget* List3(int index) const;
     QPushButton* Command1(int index) const { return Command1_[index]; }
     QPushButton* CommandButton1(int index) const { return CommandButton1_[index]; }
     const QRegion& KeyRegion(int index) const { return KeyRegions_[index]; }
@@ -138,11 +140,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's width in twips with the ticket preview hidden and shown.
+    static constexpr int kNarrowWidth = 5385;
+    static constexpr int kWideWidth = 9000;
+
     // frm_ctl_layout.cpp: the controls, their places, colours and fonts.
     void buildControls();
     void buildEntryFrames();
     void buildKeypad(EntryFrame* frame);
     void buildLists(EntryFrame* frame);
+    void buildDigitLists();
+    // Makes the digit lists on their first need; only their frame shows them.
+    void ensureDigitLists();
     void buildRightColumn();
     void buildBacklight();
     void buildPreviewArea();
@@ -166,7 +175,11 @@ private:
     std::int16_t BackFrameIndex_ = 0;
     bool SpeechAvailable_ = false;
 
+    // Carries every control and the console's style sheet.
+    QWidget* surface_ = nullptr;
     std::array<EntryFrame*, 2> Frame1_{};
+    // Stands where the digit lists come in the Tab order until they are made.
+    QWidget* listsPlace_ = nullptr;
     std::array<QListWidget*, 5> List2_{};
     std::array<QListWidget*, 3> List3_{};
     std::array<QPushButton*, 2> Command1_{};

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <utility>
 
 #include "panel/backlight_modes.h"
 #include "platform/colour.h"
@@ -121,19 +122,23 @@ constexpr int kPreviewX = 362;
 
 void frmCtl::buildControls() {
     setFont(consoleFont(9));
+    // The console's look goes onto a bare surface that carries every control, not onto the
+    // window: a style sheet on the window would reach the message boxes and dialogs it owns and
+    // make their text unreadable. The surface draws nothing (the window's black shows through)
+    // and spans the window at its widest, with the preview open. Its sheet is set before the
+    // controls are made, so that each control is styled once, as it is first shown.
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("consoleSurface"));
+    surface_->setGeometry(0, 0, twips::toPixels(kWideWidth), height());
+    surface_->setStyleSheet(QString::fromLatin1(kConsoleStyle));
     buildEntryFrames();
     buildRightColumn();
     buildPreviewArea();
-    // The console's look goes onto its controls, not onto the window: a style sheet on the window
-    // would reach the message boxes and dialogs it owns and make their text unreadable.
-    const QString style = QString::fromLatin1(kConsoleStyle);
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow()) child->setStyleSheet(style + child->styleSheet());
 }
 
 void frmCtl::buildEntryFrames() {
     for (int f = 0; f < 2; ++f) {
-        Frame1_[f] = new EntryFrame(this);
+        Frame1_[f] = new EntryFrame(surface_);
         Frame1_[f]->setObjectName(QStringLiteral("Frame1(%1)").arg(f));
         Frame1_[f]->setGeometry(kEntryFrame);
         Frame1_[f]->setFont(consoleFont(8.25));
@@ -190,6 +195,16 @@ void frmCtl::buildLists(EntryFrame* frame) {
     frame->setTitle(QStringLiteral("系統設定"));
     makeLabel(QStringLiteral("系　統"), frame, QRect(6, 13, 75, 14), Qt::AlignCenter);
     makeLabel(QStringLiteral("区間"), frame, QRect(85, 13, 45, 14), Qt::AlignCenter);
+    // Holds the lists' place in the Tab order until they are made; it is never shown.
+    listsPlace_ = new QWidget(frame);
+    listsPlace_->setFocusPolicy(Qt::TabFocus);
+    listsPlace_->hide();
+    Command1_[0] = makeButton(QStringLiteral("リセット"), QStringLiteral("Command1(0)"), frame,
+                              QRect(6, 145, 124, 20));
+}
+
+void frmCtl::buildDigitLists() {
+    EntryFrame* frame = Frame1_[0];
     QStringList digits;
     for (int d = 0; d <= 9; ++d) digits << QString::number(d);
     auto makeList = [&](const QString& name, int x, const QString& accessible) {
@@ -214,28 +229,32 @@ void frmCtl::buildLists(EntryFrame* frame) {
     for (int i = 0; i < 3; ++i)
         List3_[i] = makeList(QStringLiteral("List3(%1)").arg(i), 85 + i * 15,
                              QStringLiteral("区間 %1桁目").arg(i + 1));
-    Command1_[0] = makeButton(QStringLiteral("リセット"), QStringLiteral("Command1(0)"), frame,
-                              QRect(6, 145, 124, 20));
+    // Tab reaches the lists where they would stand had they been made with the console: first,
+    // before their frame's "リセット".
+    QWidget* previous = listsPlace_;
+    for (QListWidget* list : List2_) setTabOrder(std::exchange(previous, list), list);
+    for (QListWidget* list : List3_) setTabOrder(std::exchange(previous, list), list);
+    delete std::exchange(listsPlace_, nullptr);
 }
 
 void frmCtl::buildRightColumn() {
     // From the top: the data steps; "表示消去" beside the backlight; the late-night fare and the
     // scroll sliders; the tape beside the settings and version buttons.
     const int x = kRightColumn, half = (kRightWidth - 4) / 2;
-    Command2_[0] = makeButton(QStringLiteral("データ戻し"), QStringLiteral("Command2(0)"), this,
+    Command2_[0] = makeButton(QStringLiteral("データ戻し"), QStringLiteral("Command2(0)"), surface_,
                               QRect(x, 6, half, 26), "yellow");
-    Command2_[1] = makeButton(QStringLiteral("データ送り"), QStringLiteral("Command2(1)"), this,
+    Command2_[1] = makeButton(QStringLiteral("データ送り"), QStringLiteral("Command2(1)"), surface_,
                               QRect(x + half + 4, 6, kRightWidth - half - 4, 26), "yellow");
     for (QPushButton* b : Command2_) {
         b->setFont(consoleFont(9, true));
         b->setEnabled(false);
     }
-    Check1_ = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), this,
+    Check1_ = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), surface_,
                          QRect(x, kBacklightTop + 7, kClearWidth, 28));
     Check1_->setEnabled(false);
     buildBacklight();
 
-    Frame6_ = new QGroupBox(this);
+    Frame6_ = new QGroupBox(surface_);
     Frame6_->setObjectName(QStringLiteral("Frame6"));
     Frame6_->setGeometry(x, 72, kRightWidth, 54);
     Frame6_->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { margin-top: 0; }"));
@@ -271,7 +290,7 @@ void frmCtl::buildRightColumn() {
     }
 
     const int tapeWidth = kRightWidth - kSideButtonWidth - 3;
-    grpKv_Tape_ = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    grpKv_Tape_ = new QGroupBox(QStringLiteral("音合使用不可"), surface_);
     grpKv_Tape_->setObjectName(QStringLiteral("grpKv_Tape"));
     grpKv_Tape_->setGeometry(x, 127, tapeWidth, 44);
     grpKv_Tape_->setFont(consoleFont(8.25));
@@ -290,12 +309,12 @@ void frmCtl::buildRightColumn() {
         b->setEnabled(false);
 
     const int side = x + tapeWidth + 3;
-    Command4_ = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), this,
+    Command4_ = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), surface_,
                            QRect(side, 133, kSideButtonWidth, 18));
-    Command8_ = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), this,
+    Command8_ = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), surface_,
                            QRect(side, 153, kSideButtonWidth, 18));
 
-    Check4_ = makeSwitch(QStringLiteral(">>"), QStringLiteral("Check4"), this,
+    Check4_ = makeSwitch(QStringLiteral(">>"), QStringLiteral("Check4"), surface_,
                          QRect(kRightColumn + kRightWidth + 3, 6, 19, 165));
     Check4_->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     Check4_->setAccessibleName(QStringLiteral("整理券プレビュー"));
@@ -303,7 +322,7 @@ void frmCtl::buildRightColumn() {
 
 void frmCtl::buildBacklight() {
     const int x = kRightColumn + kClearWidth + 4, width = kRightWidth - kClearWidth - 4;
-    Frame2_ = new QGroupBox(QStringLiteral("バックライト"), this);
+    Frame2_ = new QGroupBox(QStringLiteral("バックライト"), surface_);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
     Frame2_->setGeometry(x, kBacklightTop, width, 36);
     Frame2_->setFont(consoleFont(8.25));
@@ -328,11 +347,11 @@ void frmCtl::buildBacklight() {
 }
 
 void frmCtl::buildPreviewArea() {
-    Label4_ = makeLabel(QStringLiteral("整理券プレビュー"), this, QRect(kPreviewX, 6, 220, 16));
+    Label4_ = makeLabel(QStringLiteral("整理券プレビュー"), surface_, QRect(kPreviewX, 6, 220, 16));
     Label4_->setObjectName(QStringLiteral("Label4"));
-    picSeirikenPrev_ = new PreviewBox(this);
+    picSeirikenPrev_ = new PreviewBox(surface_);
     picSeirikenPrev_->setGeometry(QRect(QPoint(kPreviewX, 24), twips::sizeToPixels(3300, 1395)));
-    Combo1_ = new QComboBox(this);
+    Combo1_ = new QComboBox(surface_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
     Combo1_->setGeometry(kPreviewX, 122, 220, 22);
     Combo1_->setFont(consoleFont(9));

@@ -23,12 +23,14 @@ namespace {
 
 constexpr int kLampTestMilliseconds = 3000;
 
-// The digits selected in the lists, left to right; a list without a selection adds nothing.
+// The digits selected in the lists, left to right; a list without a selection adds nothing, and
+// lists not made yet have none.
 template <std::size_t N>
 QString joinedDigits(const std::array<QListWidget*, N>& lists) {
     QString text;
     for (QListWidget* list : lists)
-        if (QListWidgetItem* item = list->currentItem(); item && item->isSelected())
+        if (QListWidgetItem* item = list ? list->currentItem() : nullptr;
+            item && item->isSelected())
             text += item->text();
     return text;
 }

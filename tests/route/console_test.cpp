@@ -422,6 +422,24 @@ TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
     EXPECT_NE(find(QStringLiteral("系統 1桁目"), QAccessible::List), nullptr);
 }
 
+TEST_F(Console, TabWalksTheListsFirstAndTheRestInTheirPlaces) {
+    // The focusable controls in the order Tab reaches them, from the window on, the digit lists
+    // brought in front (and so made) after everything else.
+    console.Frame1_DblClick(1);
+    QStringList order;
+    for (QWidget* w = console.nextInFocusChain(); w != &console; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    const QString expected = QStringLiteral(
+        "List2(0) List2(1) List2(2) List2(3) List2(4) List3(0) List3(1) List3(2) Command1(0) "
+        "CommandButton1(0) CommandButton1(1) CommandButton1(2) CommandButton1(3) "
+        "CommandButton1(4) CommandButton1(5) CommandButton1(6) CommandButton1(7) "
+        "CommandButton1(8) CommandButton1(9) CommandButton1(10) CommandButton1(11) Command1(1) "
+        "Command2(0) Command2(1) Check1 Option4(0) Option4(1) Option4(2) Check2 HScroll1(0) "
+        "HScroll1(1) cmdTapeBack cmdTapeNext cmdTapeStop cmdTapeSet Command4 Command8 Check4 "
+        "Combo1");
+    EXPECT_EQ(order.join(QLatin1Char(' ')), expected);
+}
+
 // The console as it is drawn: black, grey keys, yellow function and step keys, green tape keys.
 TEST_F(Console, ControlsKeepTheDeviceColours) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));

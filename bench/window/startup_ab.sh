@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Start-up time of two builds of the simulator and a bare Qt Widgets window, measured in turn in
+# one run, so that the machine's load weighs on all three alike.
+#   bash bench/window/startup_ab.sh BUILD_DIR OTHER_BIN_DIR
+# BUILD_DIR is a build with -DFAREUNIT_BENCH=ON (its bin/ is "after", its map_watch and
+# bare_window do the timing); OTHER_BIN_DIR is a copy of another build's bin/ ("before"). Each
+# copy gets a settings file made as `make run` makes it. RUNS rounds (default 11) of before,
+# after and the bare window; prints the medians and the ratios to the bare window as JSON.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+if [ $# -ne 2 ]; then
+    echo "usage: bash bench/window/startup_ab.sh BUILD_DIR OTHER_BIN_DIR" >&2
+    exit 2
+fi
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath "$1")
+other=$(realpath "$2")
+runs=${RUNS:-11}
+watch=$build/bench/window/map_watch
+bare=$build/bench/window/bare_window
+for f in "$build/bin/fareunit" "$other/fareunit" "$watch" "$bare"; do
+    if [ ! -x "$f" ]; then
+        echo "startup_ab.sh: $f is missing" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -a "$other" "$work/before"
+cp -a "$build/bin" "$work/after"
+for side in before after; do
+    rm -f "$work/$side/fareunit.in4"
+    "$work/$side/fareunit-tool" settings init --examples "$repo/examples" \
+        -o "$work/$side/fareunit.in4" >&2
+done
+
+panel_title="トワリム - 型番:fareunit"
+console_title="集中操作盤"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+    done
+    cd "'"$repo"'/examples/routes"
+    for i in $(seq '"$runs"'); do
+        for side in before after; do
+            line=$("'"$watch"'" --settle 300 "'"$panel_title"'" "'"$console_title"'" -- \
+                "'"$work"'/$side/fareunit")
+            echo "$side $line"
+        done
+        echo "bare $("'"$watch"'" --settle 300 "bare window" -- "'"$bare"'")"
+    done
+    kill $wm
+' >"$work/runs.txt"
+cat "$work/runs.txt" >&2
+
+python3 - "$work/runs.txt" <<'PY'
+import json, statistics, sys
+runs = {}
+for line in open(sys.argv[1]):
+    name, ms, _rss, _libs = line.split()
+    runs.setdefault(name, []).append(float(ms))
+m = {name: statistics.median(times) for name, times in runs.items()}
+print(json.dumps({
+    "runs": len(runs["bare"]),
+    "startup_ms_before": m["before"], "startup_ms_after": m["after"],
+    "startup_ms_bare_window": m["bare"],
+    "ratio_before": round(m["before"] / m["bare"], 2),
+    "ratio_after": round(m["after"] / m["bare"], 2),
+}))
+PY
