@@ -129,9 +129,15 @@ std::uint32_t byteMul(std::uint32_t pixel, std::uint32_t a) {
 // source-over does, without setting up a painter for a few hundred pixels.
 void blendGlyph(QImage& surface, int x0, int y0, const QImage& glyph) {
     const QRect area = QRect(x0, y0, glyph.width(), glyph.height()).intersected(surface.rect());
+    if (area.isEmpty()) return;
+    // bits() detaches once; scanLine() would check for a shared copy on every row.
+    uchar* outBits = surface.bits();
+    const qsizetype outStride = surface.bytesPerLine();
+    const uchar* inBits = glyph.constBits();
+    const qsizetype inStride = glyph.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(y));
-        const auto* in = reinterpret_cast<const QRgb*>(glyph.constScanLine(y - y0));
+        auto* out = reinterpret_cast<QRgb*>(outBits + y * outStride);
+        const auto* in = reinterpret_cast<const QRgb*>(inBits + (y - y0) * inStride);
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb src = in[x - x0];
             if (src >= 0xff000000u)

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Start-up time of two builds of the simulator and a bare Qt Widgets window, measured in turn in
 # one run, so that the machine's load weighs on all three alike.
-#   bash bench/window/startup_ab.sh BUILD_DIR OTHER_BIN_DIR
+#   bash scripts/startup-ab.sh BUILD_DIR OTHER_BIN_DIR
 # BUILD_DIR is a build with -DFAREUNIT_BENCH=ON (its bin/ is "after", its map_watch and
 # bare_window do the timing); OTHER_BIN_DIR is a copy of another build's bin/ ("before"). Each
 # copy gets a settings file made as `make run` makes it. RUNS rounds (default 11) of before,
 # after and the bare window; prints the medians and the ratios to the bare window as JSON.
 set -euo pipefail
 export LC_ALL=C.UTF-8
+# A real window on the virtual screen, whatever the caller chose.
+export QT_QPA_PLATFORM=xcb
 
 if [ $# -ne 2 ]; then
-    echo "usage: bash bench/window/startup_ab.sh BUILD_DIR OTHER_BIN_DIR" >&2
+    echo "usage: bash scripts/startup-ab.sh BUILD_DIR OTHER_BIN_DIR" >&2
     exit 2
 fi
-repo=$(cd "$(dirname "$0")/../.." && pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "$1")
 other=$(realpath "$2")
 runs=${RUNS:-11}
@@ -21,7 +23,7 @@ watch=$build/bench/window/map_watch
 bare=$build/bench/window/bare_window
 for f in "$build/bin/fareunit" "$other/fareunit" "$watch" "$bare"; do
     if [ ! -x "$f" ]; then
-        echo "startup_ab.sh: $f is missing" >&2
+        echo "startup-ab.sh: $f is missing" >&2
         exit 1
     fi
 done
