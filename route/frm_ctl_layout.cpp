@@ -15,6 +15,7 @@
 #include "platform/colour.h"
 #include "platform/japanese_faces.h"
 #include "platform/twips.h"
+#include "route/console_names.h"
 #include "route/entry_frame.h"
 #include "route/frm_ctl.h"
 #include "route/preview_box.h"
@@ -187,7 +188,7 @@ void frmCtl::buildKeypad(EntryFrame* frame) {
         if (!digit) key->setProperty("tone", "yellow");
         CommandButton1_[i] = key;
     }
-    Command1_[1] = makeButton(QStringLiteral("リセット"), QStringLiteral("Command1(1)"), frame,
+    Command1_[1] = makeButton(QStringLiteral("リセット"), console_names::Command1_1, frame,
                               QRect(kKeyX + 2, kKeyY + 3 * kKeyHeight + 3, 4 * kKeyWidth - 4, 24));
 }
 
@@ -199,7 +200,7 @@ void frmCtl::buildLists(EntryFrame* frame) {
     listsPlace_ = new QWidget(frame);
     listsPlace_->setFocusPolicy(Qt::TabFocus);
     listsPlace_->hide();
-    Command1_[0] = makeButton(QStringLiteral("リセット"), QStringLiteral("Command1(0)"), frame,
+    Command1_[0] = makeButton(QStringLiteral("リセット"), console_names::Command1_0, frame,
                               QRect(6, 145, 124, 20));
 }
 
@@ -241,15 +242,15 @@ void frmCtl::buildRightColumn() {
     // From the top: the data steps; "表示消去" beside the backlight; the late-night fare and the
     // scroll sliders; the tape beside the settings and version buttons.
     const int x = kRightColumn, half = (kRightWidth - 4) / 2;
-    Command2_[0] = makeButton(QStringLiteral("データ戻し"), QStringLiteral("Command2(0)"), surface_,
+    Command2_[0] = makeButton(QStringLiteral("データ戻し"), console_names::Command2_0, surface_,
                               QRect(x, 6, half, 26), "yellow");
-    Command2_[1] = makeButton(QStringLiteral("データ送り"), QStringLiteral("Command2(1)"), surface_,
+    Command2_[1] = makeButton(QStringLiteral("データ送り"), console_names::Command2_1, surface_,
                               QRect(x + half + 4, 6, kRightWidth - half - 4, 26), "yellow");
     for (QPushButton* b : Command2_) {
         b->setFont(consoleFont(9, true));
         b->setEnabled(false);
     }
-    Check1_ = makeSwitch(QStringLiteral("表示消去"), QStringLiteral("Check1"), surface_,
+    Check1_ = makeSwitch(QStringLiteral("表示消去"), console_names::Check1, surface_,
                          QRect(x, kBacklightTop + 7, kClearWidth, 28));
     Check1_->setEnabled(false);
     buildBacklight();
@@ -259,7 +260,7 @@ void frmCtl::buildRightColumn() {
     Frame6_->setGeometry(x, 72, kRightWidth, 54);
     Frame6_->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { margin-top: 0; }"));
     Check2_ = new QCheckBox(QStringLiteral("深夜料金"), Frame6_);
-    Check2_->setObjectName(QStringLiteral("Check2"));
+    Check2_->setObjectName(console_names::Check2);
     Check2_->setGeometry(6, 2, 100, 17);
     Check2_->setFont(consoleFont(9));
     const QString captions[] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
@@ -314,7 +315,7 @@ void frmCtl::buildRightColumn() {
     Command8_ = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), surface_,
                            QRect(side, 153, kSideButtonWidth, 18));
 
-    Check4_ = makeSwitch(QStringLiteral(">>"), QStringLiteral("Check4"), surface_,
+    Check4_ = makeSwitch(QStringLiteral(">>"), console_names::Check4, surface_,
                          QRect(kRightColumn + kRightWidth + 3, 6, 19, 165));
     Check4_->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     Check4_->setAccessibleName(QStringLiteral("整理券プレビュー"));
@@ -352,7 +353,7 @@ void frmCtl::buildPreviewArea() {
     picSeirikenPrev_ = new PreviewBox(surface_);
     picSeirikenPrev_->setGeometry(QRect(QPoint(kPreviewX, 24), twips::sizeToPixels(3300, 1395)));
     Combo1_ = new QComboBox(surface_);
-    Combo1_->setObjectName(QStringLiteral("Combo1"));
+    Combo1_->setObjectName(console_names::Combo1);
     Combo1_->setGeometry(kPreviewX, 122, 220, 22);
     Combo1_->setFont(consoleFont(9));
     Combo1_->setAccessibleName(QStringLiteral("社名"));
