@@ -17,14 +17,6 @@ const QColor kCellWindow(12, 12, 12);
 const QColor kUnlit(44, 40, 36);
 const QColor kPrint(226, 226, 226);
 
-QFont japaneseFont(int pixelSize, bool bold) {
-    QFont f;
-    f.setFamilies(gothicFamilies());
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 // A dim "8" filling the box, as the unlit digits of the cell windows look.
 void drawUnlitEight(QPainter& p, const QRectF& box) {
     const qreal w = box.width(), h = box.height();
@@ -64,7 +56,7 @@ QImage drawBuiltInPanelPicture() {
     p.setBrush(QColor(64, 64, 64));
     p.drawRect(dots);
     p.setPen(kPrint);
-    p.setFont(japaneseFont(26, true));
+    p.setFont(gothicFont(26, true));
     p.drawText(QRect(12, dots.top(), dots.left() - 16, dots.height()), Qt::AlignCenter,
                QStringLiteral("次は"));
 
@@ -74,7 +66,7 @@ QImage drawBuiltInPanelPicture() {
                QPointF(kPanelPictureWidth - 12, dots.bottom() + 12));
 
     // The vertical caption 整理券／運賃 at the left.
-    p.setFont(japaneseFont(13, true));
+    p.setFont(gothicFont(13, true));
     const QString caption = QStringLiteral("整理券／運賃");
     const int captionTop = 108;
     for (int i = 0; i < caption.size(); ++i)
@@ -97,7 +89,7 @@ QImage drawBuiltInPanelPicture() {
 
     // The note along the bottom edge.
     p.setPen(kPrint);
-    p.setFont(japaneseFont(11, false));
+    p.setFont(gothicFont(11, false));
     p.drawText(QRect(40, kPanelPictureHeight - 22, kPanelPictureWidth - 80, 16), Qt::AlignCenter,
                QStringLiteral("小児半額（但し端数は10円単位に切り上げ）"));
     return image;

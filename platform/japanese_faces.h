@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 
 // The Japanese faces of the program, each with the usual fall-backs where it is not installed.
@@ -19,4 +20,13 @@ inline QStringList proportionalGothicFamilies() {
 inline QStringList minchoFamilies() {
     return {QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"),
             QStringLiteral("Noto Serif CJK JP"), QStringLiteral("VL Gothic")};
+}
+
+// The Gothic at a size in pixels, as the built-in panel picture prints its words.
+inline QFont gothicFont(int pixelSize, bool bold) {
+    QFont f;
+    f.setFamilies(gothicFamilies());
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
 }

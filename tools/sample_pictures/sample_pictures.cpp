@@ -36,14 +36,6 @@ const Lighting kFull{
     QColor(10, 18, 34),    QColor(10, 10, 12),         QColor(56, 56, 60),
 };
 
-QFont gothic(int pixelSize, bool bold) {
-    QFont f;
-    f.setFamilies(gothicFamilies());
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 QRect dotWindow() { return twips::rectToPixels(1200, 292, 6480, 840); }
 
 QRect cellWindow(const FareCellPlace& place) {
@@ -54,14 +46,14 @@ QRect cellWindow(const FareCellPlace& place) {
 void drawPrinting(QPainter& p, const QColor& colour) {
     const QRect dots = dotWindow();
     p.setPen(colour);
-    p.setFont(gothic(26, true));
+    p.setFont(gothicFont(26, true));
     p.drawText(QRect(12, dots.top(), dots.left() - 16, dots.height()), Qt::AlignCenter,
                QStringLiteral("次は"));
-    p.setFont(gothic(13, true));
+    p.setFont(gothicFont(13, true));
     const QString caption = QStringLiteral("整理券／運賃");
     for (int i = 0; i < caption.size(); ++i)
         p.drawText(QRect(9, 108 + i * 23, 20, 22), Qt::AlignCenter, caption.mid(i, 1));
-    p.setFont(gothic(11, false));
+    p.setFont(gothicFont(11, false));
     p.drawText(QRect(40, kPanelPictureHeight - 22, kPanelPictureWidth - 80, 16), Qt::AlignCenter,
                QStringLiteral("小児半額（但し端数は10円単位に切り上げ）"));
 }
