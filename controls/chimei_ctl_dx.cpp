@@ -38,7 +38,7 @@ void ChimeiCtl_DX::DrawTsugiwa() {
              glyphCache().mask({QStringLiteral("は"), faces.wa, tsugiwaBold_,
                                 small ? kSmallDotFontPixels : kDotFontPixels, small ? 4 : 0}),
              tsugiwaColor_);
-    repaintLine();
+    Refresh();
 }
 
 void ChimeiCtl_DX::setTsugiwaMode(std::int16_t v) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "controls/digit_size_class.h"
 #include "platform/colour.h"
@@ -160,8 +161,15 @@ void paintDigitCell(QImage& surface, qreal dpr, int logicalWidth, const DigitCel
     const int advance = size.widthPerDigit + look.profile.textExtra;
     const bool bold = look.profile.boldDigits;
     const int top = devicePixel(-1, dpr);
-    // A copy of the cached layer; drawing the lit digits gives the surface its own pixels.
-    surface = unlitLayer(surface.size(), surface.format(), dpr, look);
+    // The cached layer, copied into the cell's own buffer when it has one of that shape, so that a
+    // redraw neither frees nor allocates an image.
+    const QImage layer = unlitLayer(surface.size(), surface.format(), dpr, look);
+    if (surface.isDetached() && surface.size() == layer.size() &&
+        surface.format() == layer.format() && surface.bytesPerLine() == layer.bytesPerLine())
+        std::memcpy(surface.bits(), layer.constBits(),
+                    static_cast<std::size_t>(layer.sizeInBytes()));
+    else
+        surface = layer;
     const bool opaqueSurface = surface.format() == QImage::Format_RGB32;
     QPainter p;  // only for surfaces or glyphs of other formats
     const int start = logicalWidth - int(text->size()) * advance;

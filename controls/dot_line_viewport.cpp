@@ -42,8 +42,11 @@ bool DotLineViewport::copyLine(QPaintDevice* device, QPoint origin, const QRect&
     if (!image->rect().contains(target)) return false;
     const QImage& strip = display_->strip_;
     const QRgb back = 0xFF000000u | rgbFromBgr(display_->backColor_);
+    // bits() detaches once; scanLine() would check for a shared copy on every row.
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image->scanLine(y + origin.y())) + origin.x();
+        auto* out = reinterpret_cast<QRgb*>(bits + (y + origin.y()) * stride) + origin.x();
         const int sy = y - kDotStripY;
         const QRgb* in = sy >= 0 && sy < strip.height()
                              ? reinterpret_cast<const QRgb*>(strip.constScanLine(sy))

@@ -129,8 +129,6 @@ void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t 
 
 void DotNameDisplay::Refresh() { viewport_->update(); }
 
-void DotNameDisplay::repaintLine() { viewport_->update(); }
-
 void DotNameDisplay::clearStrip(int width) {
     if (strip_.width() != width || strip_.isNull())
         strip_ = QImage(std::max(width, 1), kStripHeight, QImage::Format_RGB32);

@@ -82,7 +82,6 @@ protected:
     // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip; the caller
     // has the viewport repainted.
     void drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr);
-    void repaintLine();
 
 private:
     friend class DotLineViewport;
