@@ -1,0 +1,100 @@
+#include "platform/library_search.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// The folders named by one loader configuration file, following its "include" lines (with
+// wildcards, as Debian's "include /etc/ld.so.conf.d/*.conf").
+void readLoaderConfig(const QString& path, QStringList& folders, QSet<QString>& seen) {
+    if (seen.contains(path)) return;
+    seen.insert(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QString base = QFileInfo(path).absolutePath();
+    while (!file.atEnd()) {
+        QString line = QString::fromLocal8Bit(file.readLine());
+        line.truncate(line.indexOf(u'#') < 0 ? line.size() : line.indexOf(u'#'));
+        line = line.trimmed();
+        if (line.isEmpty()) continue;
+        if (line.startsWith(QLatin1String("include")) && line.size() > 7 && line[7].isSpace()) {
+            for (const QString& pattern : line.mid(8).trimmed().split(u' ', Qt::SkipEmptyParts)) {
+                const QFileInfo glob(QDir(base).absoluteFilePath(pattern));
+                const QStringList names =
+                    glob.dir().entryList({glob.fileName()}, QDir::Files, QDir::Name);
+                for (const QString& name : names)
+                    readLoaderConfig(glob.dir().absoluteFilePath(name), folders, seen);
+            }
+            continue;
+        }
+        // Old files may give several folders on a line, separated by blanks, commas or colons.
+        for (const QString& folder :
+             line.split(QRegularExpression(QStringLiteral("[\\s,:]+")), Qt::SkipEmptyParts))
+            folders << folder;
+    }
+}
+#endif
+
+void appendPathList(QStringList& folders, const char* variable) {
+    const QString value = qEnvironmentVariable(variable);
+    for (const QString& folder : value.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders << folder;
+}
+
+}  // namespace
+
+QString sharedLibraryFileName(const QString& name, int majorVersion) {
+#if defined(Q_OS_WIN)
+    Q_UNUSED(majorVersion);
+    return name + QStringLiteral(".dll");
+#elif defined(Q_OS_DARWIN)
+    return QStringLiteral("lib%1.%2.dylib").arg(name).arg(majorVersion);
+#else
+    return QStringLiteral("lib%1.so.%2").arg(name).arg(majorVersion);
+#endif
+}
+
+QStringList librarySearchFolders(const QStringList& hints) {
+    QStringList folders;
+#if defined(Q_OS_WIN)
+    folders << QCoreApplication::applicationDirPath();
+    folders << hints;
+    appendPathList(folders, "PATH");
+#else
+#if defined(Q_OS_DARWIN)
+    appendPathList(folders, "DYLD_LIBRARY_PATH");
+#else
+    appendPathList(folders, "LD_LIBRARY_PATH");
+#endif
+    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
+    folders << hints;
+#ifdef Q_OS_LINUX
+    QSet<QString> seen;
+    readLoaderConfig(QStringLiteral("/etc/ld.so.conf"), folders, seen);
+#endif
+    folders << QStringLiteral("/lib64") << QStringLiteral("/usr/lib64") << QStringLiteral("/lib")
+            << QStringLiteral("/usr/lib");
+#if defined(Q_OS_DARWIN)
+    folders << QStringLiteral("/usr/local/lib") << QStringLiteral("/opt/homebrew/lib");
+#endif
+#endif
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString findSharedLibrary(const QString& name, int majorVersion, const QStringList& hints) {
+    if (name.contains(u'/') || name.contains(u'\\'))
+        return QFileInfo(name).isFile() ? QFileInfo(name).absoluteFilePath() : QString();
+    const QString file = sharedLibraryFileName(name, majorVersion);
+    for (const QString& folder : librarySearchFolders(hints)) {
+        const QFileInfo candidate(QDir(folder).filePath(file));
+        if (candidate.isFile()) return candidate.absoluteFilePath();
+    }
+    return QString();
+}
