@@ -4,12 +4,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
 #ifdef Q_OS_LINUX
+// Whether a file name matches a shell wildcard of "*" and "?" (the loader's include lines use no
+// other). Matched here rather than by QDir's name filters, which would bring in the regular
+// expression engine for this alone.
+bool wildcardMatch(QStringView pattern, QStringView name) {
+    qsizetype p = 0, n = 0, star = -1, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == u'*') {
+            star = p++;
+            resume = n;
+        } else if (star >= 0) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*') ++p;
+    return p == pattern.size();
+}
+
 // The folders named by one loader configuration file, following its "include" lines (with
 // wildcards, as Debian's "include /etc/ld.so.conf.d/*.conf").
 void readLoaderConfig(const QString& path, QStringList& folders, QSet<QString>& seen) {
@@ -26,17 +48,17 @@ void readLoaderConfig(const QString& path, QStringList& folders, QSet<QString>& 
         if (line.startsWith(QLatin1String("include")) && line.size() > 7 && line[7].isSpace()) {
             for (const QString& pattern : line.mid(8).trimmed().split(u' ', Qt::SkipEmptyParts)) {
                 const QFileInfo glob(QDir(base).absoluteFilePath(pattern));
-                const QStringList names =
-                    glob.dir().entryList({glob.fileName()}, QDir::Files, QDir::Name);
+                const QStringList names = glob.dir().entryList(QDir::Files, QDir::Name);
                 for (const QString& name : names)
-                    readLoaderConfig(glob.dir().absoluteFilePath(name), folders, seen);
+                    if (wildcardMatch(glob.fileName(), name))
+                        readLoaderConfig(glob.dir().absoluteFilePath(name), folders, seen);
             }
             continue;
         }
         // Old files may give several folders on a line, separated by blanks, commas or colons.
-        for (const QString& folder :
-             line.split(QRegularExpression(QStringLiteral("[\\s,:]+")), Qt::SkipEmptyParts))
-            folders << folder;
+        for (QChar& c : line)
+            if (c == u',' || c == u':' || c.isSpace()) c = u' ';
+        folders << line.split(u' ', Qt::SkipEmptyParts);
     }
 }
 #endif

@@ -52,7 +52,8 @@ TEST(LibrarySearch, FindsTheFileWhereTheLoaderWouldLook) {
               hint.filePath(QStringLiteral("libreader.so.2")));
     EXPECT_EQ(findSharedLibrary(QStringLiteral("reader"), 2), QString());
     EXPECT_EQ(findSharedLibrary(QStringLiteral("gone"), 1, hints), QString());
-    // The system's own folders come last: the C library is found in one of them.
+    // The system's own folders come last: the C library is found in one of them (on Debian only
+    // through the files that /etc/ld.so.conf includes by wildcard).
     EXPECT_FALSE(findSharedLibrary(QStringLiteral("c"), 6).isEmpty());
     // A path is taken as it stands.
     EXPECT_EQ(findSharedLibrary(hint.filePath(QStringLiteral("libreader.so.2")), 2),
