@@ -82,7 +82,10 @@ QString sharedLibraryFileName(const QString& name, int majorVersion) {
 #endif
 }
 
-QStringList librarySearchFolders(const QStringList& hints) {
+namespace {
+
+// The folders the loader is told of, the executable's and the hints: looked at first.
+QStringList leadingFolders(const QStringList& hints) {
     QStringList folders;
 #if defined(Q_OS_WIN)
     folders << QCoreApplication::applicationDirPath();
@@ -96,6 +99,14 @@ QStringList librarySearchFolders(const QStringList& hints) {
 #endif
     if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
     folders << hints;
+#endif
+    return folders;
+}
+
+// The system's own library folders: read only when the leading folders do not hold the file.
+QStringList systemFolders() {
+    QStringList folders;
+#if !defined(Q_OS_WIN)
 #ifdef Q_OS_LINUX
     QSet<QString> seen;
     readLoaderConfig(QStringLiteral("/etc/ld.so.conf"), folders, seen);
@@ -106,6 +117,21 @@ QStringList librarySearchFolders(const QStringList& hints) {
     folders << QStringLiteral("/usr/local/lib") << QStringLiteral("/opt/homebrew/lib");
 #endif
 #endif
+    return folders;
+}
+
+QString findIn(const QStringList& folders, const QString& file) {
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder).filePath(file));
+        if (candidate.isFile()) return candidate.absoluteFilePath();
+    }
+    return QString();
+}
+
+}  // namespace
+
+QStringList librarySearchFolders(const QStringList& hints) {
+    QStringList folders = leadingFolders(hints) + systemFolders();
     folders.removeDuplicates();
     return folders;
 }
@@ -114,9 +140,6 @@ QString findSharedLibrary(const QString& name, int majorVersion, const QStringLi
     if (name.contains(u'/') || name.contains(u'\\'))
         return QFileInfo(name).isFile() ? QFileInfo(name).absoluteFilePath() : QString();
     const QString file = sharedLibraryFileName(name, majorVersion);
-    for (const QString& folder : librarySearchFolders(hints)) {
-        const QFileInfo candidate(QDir(folder).filePath(file));
-        if (candidate.isFile()) return candidate.absoluteFilePath();
-    }
-    return QString();
+    const QString found = findIn(leadingFolders(hints), file);
+    return found.isEmpty() ? findIn(systemFolders(), file) : found;
 }

@@ -88,19 +88,23 @@ EspeakLibrary* espeakLibrary(const QString& name, const QString& data) {
 }
 
 // The voice file of that name in a data folder: "lang/jpx/ja" for "ja" (a name may also give
-// its family, "jpx/ja"), or one under "voices".
+// its family, "jpx/ja"), or one under "voices". Voices lie one folder down, under their language
+// family, a few two; every family is looked at before any goes deeper.
 QString voiceFile(const QDir& data, const QString& voice) {
     for (const char* top : {"lang", "voices"}) {
         const QDir root(data.filePath(QLatin1String(top)));
         if (QFileInfo(root.filePath(voice)).isFile()) return root.filePath(voice);
-        // Voices lie one or two folders down, under their language family.
         const QStringList families = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& family : families) {
+            const QString path = root.filePath(family + u'/' + voice);
+            if (QFileInfo(path).isFile()) return path;
+        }
+        for (const QString& family : families) {
             const QDir dir(root.filePath(family));
-            if (QFileInfo(dir.filePath(voice)).isFile()) return dir.filePath(voice);
-            for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-                if (QFileInfo(QDir(dir.filePath(sub)).filePath(voice)).isFile())
-                    return QDir(dir.filePath(sub)).filePath(voice);
+            for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString path = dir.filePath(sub + u'/' + voice);
+                if (QFileInfo(path).isFile()) return path;
+            }
         }
     }
     return QString();
