@@ -136,8 +136,7 @@ void FareUnitApp::Form1_Load() {
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });
-    // Shown before its load, which waits for the speech engine begun at start: the engine gets
-    // the time the window takes to show. Nothing is drawn before the load is done.
+    // Shown before its load; nothing is drawn before the load has set the tape frame's caption.
     frmCtl_->show();
     frmCtl_->raise();
     frmCtl_->Load();
