@@ -103,7 +103,7 @@ void JapaneseSpeechEngine::prepare(std::uint64_t serial, const QString& text,
     bool ok = loadParts();
     std::vector<std::int16_t> samples;
     int rate = 0;
-    if (ok) {
+    if (ok && !superseded()) {
         const QString reading = katakanaReading(reader_->parse(normalizeForReading(text)));
         if (!reading.isEmpty() && !superseded())
             samples = voice_->synthesize(reading, settings, superseded, ok);
