@@ -36,11 +36,9 @@
 #include "settings/set_prop.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
-#include "sound/speech.h"
 
 AppServices AppServices::real() {
     AppServices s;
-    s.prepareSpeech = [] { prepareSpeechEngine(); };
     s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
     s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
@@ -63,8 +61,6 @@ AppServices AppServices::real() {
 FareUnitApp::FareUnitApp(AppServices services)
     : services_(std::move(services)),
       customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
-    // The console asks for the speech engine when it loads, after the panel has been made.
-    if (services_.prepareSpeech) services_.prepareSpeech();
     faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
     form1_ = std::make_unique<Form1>();
@@ -140,8 +136,7 @@ void FareUnitApp::Form1_Load() {
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });
-    // Shown before its load, which waits for the speech engine begun at start: the engine gets
-    // the time the window takes to show. Nothing is drawn before the load is done.
+    // Shown before its load; nothing is drawn before the load has set the tape frame's caption.
     frmCtl_->show();
     frmCtl_->raise();
     frmCtl_->Load();

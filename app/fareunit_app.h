@@ -22,8 +22,6 @@ class QApplication;
 // The steps of start-up and shutdown that reach outside the windows. The defaults do the real
 // work; tests put recorders in their place.
 struct AppServices {
-    // Begins loading the speech engine beside the making of the windows.
-    std::function<void()> prepareSpeech;
     // The settings file of the application's windows: read at start, written at the end.
     std::function<void(FareUnitApp&)> loadSettings;
     std::function<void(FareUnitApp&)> saveSettings;

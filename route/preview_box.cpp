@@ -7,20 +7,32 @@ PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picSeirikenPrev"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(220, 93);
-    clear();
+}
+
+QPixmap& PreviewBox::picture() {
+    if (picture_.isNull()) {
+        picture_ = QPixmap(size());
+        picture_.fill(Qt::white);
+    }
+    return picture_;
 }
 
 void PreviewBox::clear() {
+    if (picture_.isNull()) return;
     if (picture_.size() != size()) picture_ = QPixmap(size());
     picture_.fill(Qt::white);
 }
 
 void PreviewBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
+    if (picture_.isNull())
+        p.fillRect(rect(), Qt::white);
+    else
+        p.drawPixmap(0, 0, picture_);
 }
 
 void PreviewBox::resizeEvent(QResizeEvent*) {
+    if (picture_.isNull()) return;
     QPixmap grown(size());
     grown.fill(Qt::white);
     QPainter(&grown).drawPixmap(0, 0, picture_);

@@ -12,8 +12,8 @@ class PreviewBox : public QWidget, public TicketCanvas {
 public:
     explicit PreviewBox(QWidget* parent = nullptr);
 
-    // The persistent picture, the size of the box.
-    QPixmap& picture() override { return picture_; }
+    // The persistent picture, the size of the box; white until something is drawn.
+    QPixmap& picture() override;
     void clear() override;
     void redraw() override { repaint(); }
 
@@ -27,5 +27,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Null while the box is all white: a console whose preview is never drawn holds no picture.
     QPixmap picture_;
 };

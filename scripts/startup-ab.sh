@@ -5,7 +5,8 @@
 # BUILD_DIR is a build with -DFAREUNIT_BENCH=ON (its bin/ is "after", its map_watch and
 # bare_window do the timing); OTHER_BIN_DIR is a copy of another build's bin/ ("before"). Each
 # copy gets a settings file made as `make run` makes it. RUNS rounds (default 11) of before,
-# after and the bare window; prints the medians and the ratios to the bare window as JSON.
+# after and the bare window; prints the medians of the start-up time and of the resident memory
+# (read 300 ms after the windows are mapped) and their ratios to the bare window as JSON.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 # A real window on the virtual screen, whatever the caller chose.
@@ -64,16 +65,22 @@ cat "$work/runs.txt" >&2
 
 python3 - "$work/runs.txt" <<'PY'
 import json, statistics, sys
-runs = {}
+runs, rss = {}, {}
 for line in open(sys.argv[1]):
-    name, ms, _rss, _libs = line.split()
+    name, ms, kib, _libs = line.split()
     runs.setdefault(name, []).append(float(ms))
+    rss.setdefault(name, []).append(int(kib))
 m = {name: statistics.median(times) for name, times in runs.items()}
+r = {name: statistics.median(sizes) / 1024 for name, sizes in rss.items()}
 print(json.dumps({
     "runs": len(runs["bare"]),
     "startup_ms_before": m["before"], "startup_ms_after": m["after"],
     "startup_ms_bare_window": m["bare"],
     "ratio_before": round(m["before"] / m["bare"], 2),
     "ratio_after": round(m["after"] / m["bare"], 2),
+    "rss_mb_before": round(r["before"], 1), "rss_mb_after": round(r["after"], 1),
+    "rss_mb_bare_window": round(r["bare"], 1),
+    "rss_ratio_before": round(r["before"] / r["bare"], 2),
+    "rss_ratio_after": round(r["after"] / r["bare"], 2),
 }))
 PY

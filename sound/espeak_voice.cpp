@@ -2,6 +2,9 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <map>
 #include <memory>
@@ -52,12 +55,15 @@ int onSynth(short* wav, int count, espeak_EVENT*) {
 }
 
 // The library of that name, loaded and initialised on first use; null when it cannot be.
-EspeakLibrary* espeakLibrary(const QString& name) {
+EspeakLibrary* espeakLibrary(const QString& name, const QString& data) {
     static std::map<QString, std::unique_ptr<EspeakLibrary>> libraries;
     auto it = libraries.find(name);
     if (it != libraries.end()) return it->second.get();
     auto lib = std::make_unique<EspeakLibrary>();
-    lib->library.setFileNameAndVersion(name, 1);
+    if (QFileInfo(name).isAbsolute())
+        lib->library.setFileName(name);
+    else
+        lib->library.setFileNameAndVersion(name, 1);
     bool ok = lib->library.load() && lib->resolve(lib->initialize, "espeak_Initialize") &&
               lib->resolve(lib->setSynthCallback, "espeak_SetSynthCallback") &&
               lib->resolve(lib->setVoiceByName, "espeak_SetVoiceByName") &&
@@ -67,8 +73,12 @@ EspeakLibrary* espeakLibrary(const QString& name) {
         // Synchronous: espeak_Synth returns when the text has been turned into samples, handed
         // to the callback block by block; eSpeak plays nothing itself. Without its data it must
         // report, not end the process.
-        lib->sampleRate =
-            lib->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        // eSpeak is given the folder that holds "espeak-ng-data".
+        const QByteArray home =
+            data.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(data).absolutePath());
+        lib->sampleRate = lib->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0,
+                                          home.isEmpty() ? nullptr : home.constData(),
+                                          espeakINITIALIZE_DONT_EXIT);
         ok = lib->sampleRate > 0;
     }
     if (ok) lib->setSynthCallback(&onSynth);
@@ -77,11 +87,78 @@ EspeakLibrary* espeakLibrary(const QString& name) {
     return result;
 }
 
+// The voice file of that name in a data folder: "lang/jpx/ja" for "ja" (a name may also give
+// its family, "jpx/ja"), or one under "voices". Voices lie one folder down, under their language
+// family, a few two; every family is looked at before any goes deeper.
+QString voiceFile(const QDir& data, const QString& voice) {
+    for (const char* top : {"lang", "voices"}) {
+        const QDir root(data.filePath(QLatin1String(top)));
+        if (QFileInfo(root.filePath(voice)).isFile()) return root.filePath(voice);
+        const QStringList families = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& family : families) {
+            const QString path = root.filePath(family + u'/' + voice);
+            if (QFileInfo(path).isFile()) return path;
+        }
+        for (const QString& family : families) {
+            const QDir dir(root.filePath(family));
+            for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString path = dir.filePath(sub + u'/' + voice);
+                if (QFileInfo(path).isFile()) return path;
+            }
+        }
+    }
+    return QString();
+}
+
+// Whether the data folder holds the voice and the pronunciation dictionary it speaks with: the
+// one its "dictionary" line names, otherwise that of its language ("ja_dict"; "en" for "en-us"
+// when there is no "en-us_dict").
+bool holdsVoice(const QString& folder, const QString& voice) {
+    const QDir data(folder);
+    if (voice.isEmpty() || !QFileInfo(data.filePath(QStringLiteral("phontab"))).isFile())
+        return false;
+    QFile file(voiceFile(data, voice));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QString dictionary, language;
+    while (!file.atEnd()) {
+        const QStringList words = QString::fromUtf8(file.readLine()).simplified().split(u' ');
+        if (words.size() < 2) continue;
+        if (words[0] == QLatin1String("dictionary") && dictionary.isEmpty()) dictionary = words[1];
+        if (words[0] == QLatin1String("language") && language.isEmpty()) language = words[1];
+    }
+    const QStringList names = dictionary.isEmpty()
+                                  ? QStringList{language, language.section(u'-', 0, 0)}
+                                  : QStringList{dictionary};
+    for (const QString& name : names)
+        if (!name.isEmpty() && QFileInfo(data.filePath(name + QStringLiteral("_dict"))).isFile())
+            return true;
+    return false;
+}
+
 }  // namespace
 
-EspeakVoice::EspeakVoice(const QString& library, const QString& voice) : voice_(voice) {
+QString EspeakVoice::findVoiceData(const QString& voice, const QString& libraryPath,
+                                   const QStringList& hints) {
+    const QString name = QStringLiteral("espeak-ng-data");
+    QStringList folders;
+    if (const QString env = qEnvironmentVariable("ESPEAK_DATA_PATH"); !env.isEmpty())
+        folders << QDir(env).filePath(name);
+    folders << QDir::home().filePath(name);
+    if (!libraryPath.isEmpty()) {
+        const QDir libDir = QFileInfo(libraryPath).absoluteDir();
+        folders << libDir.filePath(name) << libDir.filePath(QStringLiteral("../share/") + name);
+    }
+    for (const QString& hint : hints) folders << QDir(hint).filePath(name);
+    folders << QStringLiteral("/usr/share/") + name << QStringLiteral("/usr/local/share/") + name;
+    for (const QString& folder : folders)
+        if (holdsVoice(folder, voice)) return QDir::cleanPath(folder);
+    return QString();
+}
+
+EspeakVoice::EspeakVoice(const QString& library, const QString& voice, const QString& data)
+    : voice_(voice) {
     std::lock_guard lock(espeakMutex());
-    EspeakLibrary* lib = espeakLibrary(library);
+    EspeakLibrary* lib = espeakLibrary(library, data);
     if (lib && lib->setVoiceByName(voice.toUtf8().constData()) == EE_OK) lib_ = lib;
 }
 

@@ -3,6 +3,7 @@
 #include <mecab.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
@@ -53,13 +54,19 @@ QString MecabReader::defaultDictionary() {
     return QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
 }
 
+bool MecabReader::holdsDictionary(const QString& dictionary) {
+    return QFileInfo(dictionary + QStringLiteral("/dicrc")).isFile() &&
+           QFileInfo(dictionary + QStringLiteral("/sys.dic")).isFile();
+}
+
 MecabReader::MecabReader(const QString& library, const QString& dictionary)
     : lib_(std::make_unique<Library>()) {
-    lib_->library.setFileNameAndVersion(library, 2);
+    if (QFileInfo(library).isAbsolute())
+        lib_->library.setFileName(library);
+    else
+        lib_->library.setFileNameAndVersion(library, 2);
     // The dictionary is checked first: MeCab without one reports on the console.
-    if (!QFile::exists(dictionary + QStringLiteral("/dicrc")) || !lib_->library.load() ||
-        !lib_->resolveAll())
-        return;
+    if (!holdsDictionary(dictionary) || !lib_->library.load() || !lib_->resolveAll()) return;
     // An empty resource file: everything MeCab needs comes from the dictionary's own dicrc, so
     // the system's /etc/mecabrc (and its choice of dictionary) plays no part.
     QByteArray dicdir = QFile::encodeName(dictionary);

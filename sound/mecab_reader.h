@@ -13,8 +13,12 @@ public:
     // The dictionary of Debian's mecab-ipadic-utf8.
     static QString defaultDictionary();
 
-    // Loads the library (its name without "lib" and the version, as QLibrary takes it) and the
-    // dictionary from its folder.
+    // Whether a folder holds a compiled dictionary (its dicrc and its system dictionary); looks
+    // at the files only.
+    static bool holdsDictionary(const QString& dictionary);
+
+    // Loads the library (a full path, or its name without "lib" and the version as QLibrary
+    // takes it) and the dictionary from its folder.
     MecabReader(const QString& library, const QString& dictionary);
     ~MecabReader();
     MecabReader(const MecabReader&) = delete;

@@ -43,8 +43,6 @@ public:
 };
 
 // The Japanese speech engine of this machine: MeCab reads the text in katakana, eSpeak NG speaks
-// it. Null when MeCab, its dictionary or the Japanese voice is missing.
+// it. Null when MeCab, its dictionary, eSpeak NG or the Japanese voice is not installed. Only
+// looks at the files: the engine loads them when it first speaks.
 std::unique_ptr<SpeechEngine> createSpeechEngine();
-// Begins loading MeCab and eSpeak NG with their data on a thread of its own, so that the next
-// createSpeechEngine (on the thread the engine is to live on) only waits for what is left.
-void prepareSpeechEngine();

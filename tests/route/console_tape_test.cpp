@@ -5,11 +5,15 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "options/option_ids.h"
 #include "platform/cp932.h"
+#include "sound/japanese_speech_engine.h"
 #include "sound/mdl_kv_tape.h"
 #include "tests/route/route_fixture.h"
+#include "tests/sound/broken_speech_parts.h"
+#include "tests/sound/recording_sound_device.h"
 #include "tests/sound/recording_speech_engine.h"
 
 namespace {
@@ -17,11 +21,20 @@ namespace {
 class ConsoleTape : public ConsoleTest {
 protected:
     ConsoleTape() {
+        useSpeech([this] { return std::make_unique<RecordingSpeechEngine>(speech); });
+        options.setText(ids::Text2_1, folder.path());
+        options.setText(ids::txtSelectSound_3, QStringLiteral("/s/before.wav"));
+        options.setText(ids::txtSelectSound_4, QStringLiteral("/s/flag1.wav"));
+        options.setText(ids::txtSelectSound_7, QStringLiteral("/s/step.wav"));
+        writeRoute(QStringLiteral("12"), sampleRoute(6));
+    }
+    // A new tape over that speech engine, and the console loaded again with it.
+    void useSpeech(std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine) {
         mdlKv_Tape::Services s;
         s.playSoundFile = [this](const QString& f, const QString& c, bool sync, int) {
             sounds.push_back({f, c, sync});
         };
-        s.createSpeechEngine = [this] { return std::make_unique<RecordingSpeechEngine>(speech); };
+        s.createSpeechEngine = std::move(createSpeechEngine);
         s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };
         tape = std::make_unique<mdlKv_Tape>(s);
         console.services.initSpeech = [this] { return tape->InitSpeech(); };
@@ -32,11 +45,6 @@ protected:
         console.services.tapeBack = [this] { tape->TapeBack(options); };
         console.services.currentStepFlag = [this] { return tape->StepFlag(tape->TapePosition()); };
         console.Load();
-        options.setText(ids::Text2_1, folder.path());
-        options.setText(ids::txtSelectSound_3, QStringLiteral("/s/before.wav"));
-        options.setText(ids::txtSelectSound_4, QStringLiteral("/s/flag1.wav"));
-        options.setText(ids::txtSelectSound_7, QStringLiteral("/s/step.wav"));
-        writeRoute(QStringLiteral("12"), sampleRoute(6));
     }
     void writeTape(const char16_t* text) {
         writeFile(QStringLiteral("12tp.csv"), cp932::encode(QString::fromUtf16(text)));
@@ -126,6 +134,57 @@ TEST_F(ConsoleTape, AMissingOrRefusedFileDisablesTheFrameAndTheRouteStillLoads) 
     console.Check1()->setChecked(true);
     console.Check1()->setChecked(false);
     EXPECT_TRUE(console.grpKv_Tape()->isEnabled());
+}
+
+// The real engine's check at the console's load: a part that is not installed leaves the frame
+// disabled under "音合使用不可", whatever announcement file the route has.
+TEST_F(ConsoleTape, APartNotInstalledCaptionsTheFrameUnavailable) {
+    JapaneseSpeechEngine::Parts noLibrary, noDictionary;
+    noLibrary.mecabLibrary = QStringLiteral("no-such-mecab");
+    noDictionary.dictionary = folder.filePath(QStringLiteral("no-dictionary"));
+    writeTape(u"駅前です。,0,0\r\n");
+    for (const auto& [missing, parts] :
+         {std::pair{"library", noLibrary}, std::pair{"dictionary", noDictionary}}) {
+        useSpeech([parts = parts] { return JapaneseSpeechEngine::create(parts); });
+        EXPECT_EQ(console.grpKv_Tape()->title(), QStringLiteral("音合使用不可")) << missing;
+        EXPECT_FALSE(console.grpKv_Tape()->isEnabled()) << missing;
+        load(QStringLiteral("12"), QStringLiteral("1"));
+        EXPECT_FALSE(console.cmdTapeNext()->isEnabled()) << missing;
+    }
+}
+
+// Parts that pass the check but will not load: the frame reads "音合使用可", and the tape steps
+// and brings the fare steps along as ever, silently, with no message.
+TEST_F(ConsoleTape, SpeechThatWillNotLoadLeavesTheTapeSteppingSilently) {
+    if (!JapaneseSpeechEngine::create({}))
+        GTEST_SKIP() << "MeCab with its IPA dictionary or eSpeak NG is missing";
+    RecordingSoundDevice device;
+    BrokenSpeechParts broken;
+    for (const auto& [part, parts] : broken.cases()) {
+        SpeechEngine* engine = nullptr;
+        useSpeech([&engine, parts = parts] {
+            auto made = JapaneseSpeechEngine::create(parts);
+            engine = made.get();
+            return made;
+        });
+        ASSERT_NE(engine, nullptr) << part;
+        EXPECT_EQ(console.grpKv_Tape()->title(), QStringLiteral("音合使用可")) << part;
+        writeTape(u"駅前です。,0,0\r\n市役所前です。,1,0\r\n中央通りです。,1,0\r\n");
+        load(QStringLiteral("12"), QStringLiteral("1"));
+        console.cmdTapeNext()->click();
+        // The first text loads the parts on the engine's thread, and fails there.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return engine->status() == SpeechEngine::kCannotSpeak; }, 5000))
+            << part;
+        console.cmdTapeNext()->click();
+        console.cmdTapeNext()->click();
+        EXPECT_EQ(tape->TapePosition(), 3) << part;
+        EXPECT_EQ(console.route().position.CurrentIndex, 2) << part;
+        EXPECT_TRUE(console.cmdTapeNext()->isEnabled()) << part;
+        EXPECT_TRUE(boxes.shown.empty()) << part;
+        EXPECT_TRUE(device.log.filter(QStringLiteral("samples")).isEmpty()) << part;
+    }
+    tape.reset();  // its engine closes its channel on the recording device
 }
 
 }  // namespace

@@ -66,6 +66,20 @@ TEST_F(TicketPreview, EveryRefreshDrawsTheTicketAndAPreviewSwitchedOffIsWhite) {
     EXPECT_EQ(picture().pixel(0, 0), qRgb(255, 255, 255));
 }
 
+// A box that nothing has drawn into yet holds no picture, yet shows and gives a white one of its
+// size, grown with it.
+TEST(PreviewBoxTest, ABoxNeverDrawnIsWhite) {
+    PreviewBox box;
+    box.resize(260, 120);
+    const QImage shown = box.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(260, 120));
+    for (const QPoint p : {QPoint(0, 0), QPoint(130, 60), QPoint(259, 119)})
+        EXPECT_EQ(shown.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+    const QImage picture = box.picture().toImage();
+    EXPECT_EQ(picture.size(), QSize(260, 120));
+    EXPECT_EQ(picture.pixel(259, 119), qRgb(255, 255, 255));
+}
+
 TEST_F(TicketPreview, TheDateOfTheRouteLoadStaysWhenTheDayChanges) {
     options.setValue(ids::Option4_1, -1);
     load(QStringLiteral("12"), QStringLiteral("2"));

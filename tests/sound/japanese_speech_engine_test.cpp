@@ -12,6 +12,7 @@
 #include "sound/mixer_sound_device.h"
 #include "sound/pcm_samples.h"
 #include "sound/speech_adjust_dialog.h"
+#include "tests/sound/broken_speech_parts.h"
 #include "tests/sound/recording_sound_device.h"
 #include "tests/sound/sound_test_files.h"
 
@@ -50,16 +51,65 @@ TEST_F(SpeechTest, TheAnnouncementIsReadInKatakanaWithTheBusWordsFixed) {
 }
 
 TEST(SpeechEngineParts, AMissingPartMeansNoEngine) {
-    JapaneseSpeechEngine::Parts noMecab, noDictionary, noEspeak, noVoice;
+    JapaneseSpeechEngine::Parts noMecab, noDictionary, noEspeak, noVoice, noMecabFile;
     noMecab.mecabLibrary = QStringLiteral("no-such-mecab");
     noDictionary.dictionary = QStringLiteral("/nonexistent/ipadic-utf8");
     noEspeak.espeakLibrary = QStringLiteral("no-such-espeak");
     noVoice.voice = QStringLiteral("no-such-voice");
+    noMecabFile.mecabLibrary = QStringLiteral("/nonexistent/libmecab.so.2");
     const std::pair<const char*, JapaneseSpeechEngine::Parts> cases[] = {
-        {"MeCab", noMecab}, {"dictionary", noDictionary}, {"eSpeak", noEspeak}, {"voice", noVoice}};
+        {"MeCab", noMecab},
+        {"dictionary", noDictionary},
+        {"eSpeak", noEspeak},
+        {"voice", noVoice},
+        {"MeCab's file", noMecabFile}};
     for (const auto& [missing, parts] : cases)
         EXPECT_EQ(JapaneseSpeechEngine::create(parts), nullptr) << missing;
 }
+
+// Installed parts that will not load make an engine (the check only looks at the files), which
+// then cannot speak: -1 once its thread has tried the load, and at once for every later text.
+TEST(SpeechEngineParts, PartsThatWillNotLoadLeaveAnEngineThatCannotSpeak) {
+    if (!JapaneseSpeechEngine::create({}))
+        GTEST_SKIP() << "MeCab with its IPA dictionary or eSpeak NG is missing";
+    RecordingSoundDevice device;
+    BrokenSpeechParts broken;
+    for (const auto& [part, parts] : broken.cases()) {
+        auto engine = JapaneseSpeechEngine::create(parts);
+        ASSERT_NE(engine, nullptr) << part;
+        engine->speak(kSentence);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return engine->status() == SpeechEngine::kCannotSpeak; }, 5000))
+            << part;
+        engine->stop();
+        engine->speak(kSentence);
+        EXPECT_EQ(engine->status(), SpeechEngine::kCannotSpeak) << part;
+        EXPECT_TRUE(device.log.filter(QStringLiteral("samples")).isEmpty()) << part;
+    }
+}
+
+#ifdef Q_OS_LINUX
+// Whether a library of that name is mapped into this process.
+bool mapped(const char* library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// Making the engine at start loads neither MeCab nor eSpeak NG; the first text does.
+TEST(SpeechEngineParts, NothingIsLoadedBeforeTheFirstText) {
+    if (mapped("libmecab") || mapped("libespeak-ng"))
+        GTEST_SKIP() << "an earlier test of this process loaded the speech libraries";
+    RecordingSoundDevice device;
+    auto engine = JapaneseSpeechEngine::create({});
+    if (!engine) GTEST_SKIP() << "MeCab with its IPA dictionary or eSpeak NG is missing";
+    EXPECT_FALSE(mapped("libmecab"));
+    EXPECT_FALSE(mapped("libespeak-ng"));
+    engine->speak(kSentence);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->status() == SpeechEngine::kSpeaking; }));
+    EXPECT_TRUE(mapped("libmecab"));
+    EXPECT_TRUE(mapped("libespeak-ng"));
+}
+#endif
 
 TEST_F(SpeechTest, SpeakReturnsAtOnceAndTheSpeechPlaysOnItsOwnChannel) {
     engine->speak(kSentence);
