@@ -64,6 +64,7 @@ MixerSoundDevice::~MixerSoundDevice() {
     Mix_HaltChannel(-1);
     slots_.clear();
     midiChunks_.clear();
+    waveChunks_.clear();
     silentChunk_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -137,10 +138,16 @@ MixerSoundDevice::Chunk MixerSoundDevice::chunkFromWaveBytes(const QByteArray& b
     return {chunk, &Mix_FreeChunk};
 }
 
-MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) const {
+MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) {
+    const SoundFileKey key = soundFileKey(path);
+    if (const Chunk* cached = waveChunks_.find(key)) return *cached;
     QFile file(path);
     if (!openSoundFile(file, kMaxWaveFileBytes) || file.peek(4) != "RIFF") return {};
-    return chunkFromWaveBytes(file.read(file.size()));
+    ++waveLoads_;
+    Chunk chunk = chunkFromWaveBytes(file.read(file.size()));
+    // Only a sound that plays is kept, and only when it fits the budget on its own.
+    if (chunk && chunk->alen <= kWaveCacheBytes) waveChunks_.insert(key, chunk, chunk->alen);
+    return chunk;
 }
 
 void MixerSoundDevice::loadMidi(Slot& slot, const QString& path) {

@@ -26,6 +26,9 @@ class QEventLoop;
 // its beginning. The audio device is opened once, at the first open; when that fails every sound
 // stays silent. One instance at a time: SDL_mixer is process-wide.
 //
+// A wave file's chunk stays cached (by path, size and modification time, like a rendered MIDI
+// file) after its alias is closed, so a sound opened at every key press is read once.
+//
 // A MIDI file is rendered to PCM on a render thread, never on the caller's: open starts the render
 // and returns, and an asynchronous play streams what has been rendered so far while the rest is
 // still being made, so it sounds at once whatever the length of the file. A synchronous play waits
@@ -39,6 +42,11 @@ public:
     static constexpr int kMixerChannels = 16;
     // Rendered MIDI audio kept for reopening; five minutes of sound take about 53 MB.
     static constexpr std::size_t kMidiCacheBytes = std::size_t{64} << 20;
+    // Converted wave sounds kept for reopening: a key click or a chime is opened again at every
+    // press, and reading and converting it each time kept the caller about a millisecond. A
+    // sound larger than this once converted (about a minute and a half of CD-quality stereo) is
+    // read anew at every open instead.
+    static constexpr std::size_t kWaveCacheBytes = std::size_t{16} << 20;
     // Sound files larger than these are refused unread, as silence. A wave file of 64 MiB holds
     // over six minutes of 44.1 kHz 16-bit stereo, a MIDI file of 4 MiB hours of music; the
     // longest jingle of the device is well under a minute.
@@ -72,6 +80,8 @@ public:
     bool audioAvailable();
     // How many times a MIDI file has been rendered (or begun to be) so far.
     int midiRenderCount() const { return midiRenders_; }
+    // How many times a wave file has been read and converted so far.
+    int waveLoadCount() const { return waveLoads_; }
     // How many MIDI renders are still under way (their results not yet taken in).
     int midiRendersUnderWay() const { return static_cast<int>(rendering_.size()); }
     // How many bytes of the sound an alias holds are ready to be heard (a MIDI file being
@@ -99,7 +109,8 @@ private:
     };
 
     Slot* slotFor(const QString& alias);
-    Chunk loadWave(const QString& path) const;
+    // The chunk of this version of a wave file, from the cache or read and converted now.
+    Chunk loadWave(const QString& path);
     // The mixer's chunk of a wave file's bytes; none when the header or the size is refused.
     Chunk chunkFromWaveBytes(const QByteArray& bytes) const;
     // A cached chunk, or a render under way (shared or started now), into the slot.
@@ -122,6 +133,8 @@ private:
     QString soundFontPath_;
     bool soundFontResolved_ = false;
     SoundFileCache<Chunk> midiChunks_{kMidiCacheBytes};
+    SoundFileCache<Chunk> waveChunks_{kWaveCacheBytes};
+    int waveLoads_ = 0;
     // Renders under way, whether or not an alias still holds them.
     std::vector<std::shared_ptr<MidiRender>> rendering_;
     // Renderers not in use; each carries the soundfont, loaded once when it was made.

@@ -154,6 +154,51 @@ TEST_F(MixerSoundDeviceTest, MidiFileIsRenderedOnceUntilItChanges) {
     }
 }
 
+// A key click opens its wave file again at every press: the file is read and converted once, on
+// any alias, until it changes on disk; a changed file is heard as it is now.
+TEST_F(MixerSoundDeviceTest, WaveFileIsReadOnceUntilItChanges) {
+    MixerSoundDevice device;
+    device.open(A, shortTone, SoundKind::Wave);
+    device.close(A);
+    device.open(A, shortTone, SoundKind::Wave);
+    device.open(B, shortTone, SoundKind::Wave);
+    EXPECT_EQ(device.waveLoadCount(), 1);
+    device.play(A, false);
+    device.play(B, false);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+    EXPECT_EQ(device.mode(B), SoundMode::Playing);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    // Both leave a two-second tone in place of the 0.3 s one.
+    const Change changes[] = {
+        {"rewritten",
+         [&] { files.write(QStringLiteral("short.wav"), sampleSounds::toneWave(2000, 440.0)); }},
+        {"touched",
+         [&] {
+             QFile file(shortTone);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(
+                 file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(10),
+                                  QFileDevice::FileModificationTime));
+         }},
+    };
+    int loads = device.waveLoadCount();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        device.open(A, shortTone, SoundKind::Wave);
+        EXPECT_EQ(device.waveLoadCount(), ++loads);
+        device.open(B, shortTone, SoundKind::Wave);
+        EXPECT_EQ(device.waveLoadCount(), loads);
+        device.play(B, false);
+        QTest::qWait(600);
+        EXPECT_EQ(device.mode(B), SoundMode::Playing);
+    }
+}
+
 // A wave file over 2 GiB is refused before it is read. This one is sparse, behind a real header,
 // and 4 GiB longer than its sound: a size cut to 32 bits would be the sound's own and play.
 TEST_F(MixerSoundDeviceTest, WaveFileTooLargeForTheMixerIsRefusedUnread) {
