@@ -441,10 +441,7 @@ TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
 
     frames(8);
     QWidget cover;
-    cover.setAttribute(Qt::WA_OpaquePaintEvent);
     cover.setWindowFlag(Qt::FramelessWindowHint);
-    cover.setStyleSheet(QStringLiteral("background: red"));
-    cover.setAutoFillBackground(true);
     cover.setGeometry(QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size()));
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
