@@ -15,8 +15,13 @@ DotLineViewport::DotLineViewport(DotNameDisplay* display) : QWidget(display), di
     setGeometry(0, 0, kDotLineWidth, kDotViewportHeight);
 }
 
+DotLineViewport::~DotLineViewport() = default;
+
 void DotLineViewport::scrollBy(int dx) {
-    if (!blit(dx)) scroll(dx, 0);
+    if (blit(dx)) return;
+    // The widget scroll moves the backing store's pixels, so they must be the line's first.
+    refreshStore();
+    scroll(dx, 0);
 }
 
 void DotLineViewport::paintEvent(QPaintEvent* event) {
@@ -71,6 +76,8 @@ bool DotLineViewport::blit(int dx) {
     if (onScreen.rectCount() != 1) return false;
     const QRect shown = onScreen.boundingRect();
     const QPoint origin = mapTo(top, QPoint(0, 0));
+    if (blitFromPixmap(shownIn, shown, origin)) return true;
+    refreshStore();
     if (!store->scroll(shown.translated(origin), dx, 0)) return false;
     const QRect uncovered = dx < 0 ? QRect(shown.right() + 1 + dx, shown.top(), -dx, shown.height())
                                    : QRect(shown.left(), shown.top(), dx, shown.height());
@@ -83,4 +90,71 @@ bool DotLineViewport::blit(int dx) {
     store->endPaint();
     store->flush(shown.translated(origin), shownIn);
     return true;
+}
+
+bool DotLineViewport::blitFromPixmap(QWindow* shownIn, const QRect& shown, QPoint origin) {
+    // One pixel per pixel, on the top-level window's own native window.
+    if (shownIn->devicePixelRatio() != 1 || nativeParentWidget() != window()) return false;
+    const WId id = shownIn->winId();
+    if (id == noPixmapFor_) return false;
+    if (!pixmap_ || pixmap_->windowId() != id) {
+        pixmap_ = WindowPixmap::forWindow(shownIn);
+        pixmapStripKey_ = 0;
+        if (!pixmap_) {
+            noPixmapFor_ = id;
+            return false;
+        }
+    }
+    const QImage& strip = display_->strip_;
+    const int sourceX = width() - display_->stripX_ + shown.x();
+    if (sourceX < 0 || sourceX + shown.width() > strip.width() + 2 * width()) return false;
+    if (pixmapStripKey_ != strip.cacheKey()) {
+        pixmap_->upload(paddedStrip());
+        pixmapStripKey_ = strip.cacheKey();
+    }
+    // An expose shows the backing store's pixels, which from now on lag behind the window's:
+    // they are brought up to date first.
+    if (watched_ != shownIn) {
+        if (watched_) watched_->removeEventFilter(this);
+        shownIn->installEventFilter(this);
+        watched_ = shownIn;
+    }
+    storeStale_ = true;
+    pixmap_->copyToWindow(QRect(sourceX, shown.top(), shown.width(), shown.height()),
+                          shown.topLeft() + origin);
+    return true;
+}
+
+void DotLineViewport::refreshStore() {
+    if (!storeStale_) return;
+    storeStale_ = false;
+    QBackingStore* store = backingStore();
+    QWidget* top = window();
+    if (!store || !store->paintDevice()) return;
+    // Only where the line is in view: whatever stands in front has painted its own pixels.
+    const QRegion area = visibleRegion();
+    const QPoint origin = mapTo(top, QPoint(0, 0));
+    store->beginPaint(area.translated(origin));
+    for (const QRect& r : area) {
+        if (copyLine(store->paintDevice(), origin, r)) continue;
+        QPainter p(store->paintDevice());
+        p.translate(origin);
+        paintLine(p, r);
+    }
+    store->endPaint();
+}
+
+bool DotLineViewport::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_ && event->type() == QEvent::Expose) refreshStore();
+    return QWidget::eventFilter(watched, event);
+}
+
+QImage DotLineViewport::paddedStrip() const {
+    const QImage& strip = display_->strip_;
+    QImage padded(strip.width() + 2 * width(), height(), QImage::Format_RGB32);
+    QPainter p(&padded);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(padded.rect(), QColor::fromRgb(rgbFromBgr(display_->backColor_)));
+    p.drawImage(width(), kDotStripY, strip);
+    return padded;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
+
+#include "platform/window_pixmap.h"
 
 class DotNameDisplay;
+class QBackingStore;
 class QPainter;
 
 // Height of the viewport of the dot line; the strip sits one pixel above its top.
@@ -14,15 +19,19 @@ inline constexpr int kDotStripY = -1;
 class DotLineViewport : public QWidget {
 public:
     explicit DotLineViewport(DotNameDisplay* display);
+    ~DotLineViewport() override;
 
     // Moves what the line shows by dx pixels and paints only the columns that come into view.
-    // Where the window's backing store can move its own pixels, the frame is that move, the
-    // uncovered columns and one flush of the line, without a round through the widget repaint
-    // (no paint event, no posted update); otherwise the widget scrolls and repaints as usual.
+    // On X11 the window system holds the strip and a frame is one copy of the line from it.
+    // Elsewhere, where the window's backing store can move its
+    // own pixels, the frame is that move, the uncovered columns and one flush of the line. Both
+    // go without a round through the widget repaint (no paint event, no posted update); where
+    // neither can be done the widget scrolls and repaints as usual.
     void scrollBy(int dx);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintLine(QPainter& p, const QRect& area) const;
@@ -31,6 +40,20 @@ private:
     bool copyLine(QPaintDevice* device, QPoint origin, const QRect& area) const;
     // The frame straight on the window's backing store; false where that cannot be done.
     bool blit(int dx);
+    // The frame copied from the strip held by the window system; false where there is none.
+    // shown is the part of the line on screen, origin the line's place in the window. The
+    // backing store is left as it was: refreshStore() brings it up to date when it is shown
+    // again (an expose) or used for a scroll.
+    bool blitFromPixmap(QWindow* shownIn, const QRect& shown, QPoint origin);
+    void refreshStore();
+    // The strip on the line's background with a line's width of background either side, so
+    // that every place of a pass is one rectangle of it.
+    QImage paddedStrip() const;
 
     DotNameDisplay* display_;
+    std::unique_ptr<WindowPixmap> pixmap_;
+    qint64 pixmapStripKey_ = 0;  // the strip image the pixmap holds
+    WId noPixmapFor_ = 0;        // a window that cannot have one: not asked again
+    QPointer<QWindow> watched_;  // the window whose exposes refresh the backing store
+    bool storeStale_ = false;    // the backing store lags behind what the window shows
 };

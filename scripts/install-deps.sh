@@ -10,6 +10,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   # user interface, its Japanese translation and the Japanese faces of the dot display
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  # the scrolling stop name is copied on the X server (xcb, the library under Qt's X11 windows)
+  libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   # sound channels, MIDI rendering and its soundfont
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont

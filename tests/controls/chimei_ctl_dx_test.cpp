@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -392,6 +393,74 @@ TEST(DotLineOnAPanel, ScrollFramesMoveTheWindowsPixelsWithoutRepaintingThePanel)
     EXPECT_EQ(windowShows(), shown(*ctl));
     EXPECT_EQ(panelPaints.paints, 0);
     EXPECT_EQ(linePaints.paints, 0);
+}
+
+// On a window system the window shows a full paint of the line whatever happened to the
+// window between frames: covered by another window and uncovered (an expose), moved, the display
+// moved on the panel. Offscreen there is no other window and nothing is exposed.
+TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "needs a window system";
+    RecordingWaits waits;
+    QWidget panel;
+    panel.resize(544, 282);
+    auto* ctl = new ChimeiCtl_DX(&panel);
+    ctl->ReadProperties(PropertyBag{{"BackColor", kBack}, {"ForeColor", kFore}});
+    ctl->setGeometry(80, 19, 432, 56);
+    panel.move(100, 100);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ctl->setScrollStartWait(0);
+    ctl->SetChimei(q(u"東京駅前のＡ丁目前"));
+    QCoreApplication::processEvents();
+
+    // Frames at 2 pixels a step; in between, the slowest speed keeps the scroll's own timer
+    // from moving the strip while the window settles, so that what the window shows then is
+    // what the toolkit put there.
+    const auto frames = [&](int n) {
+        ctl->setSpeed(400);
+        for (int i = 0; i < n; ++i) {
+            ctl->advanceScroll(1000.0 / 60);
+            QCoreApplication::processEvents();
+        }
+        ctl->setSpeed(1);
+    };
+    const auto windowShows = [&] {
+        const QImage window = panel.screen()->grabWindow(panel.winId()).toImage();
+        const qreal dpr = window.devicePixelRatio();
+        const QPoint at = ctl->mapTo(&panel, QPoint(0, 0));
+        return window.copy(QRectF(at.x() * dpr, at.y() * dpr, 432 * dpr, 56 * dpr).toRect())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    frames(8);
+    QWidget cover;
+    cover.setWindowFlag(Qt::FramelessWindowHint);
+    cover.setGeometry(QRect(panel.mapToGlobal(QPoint(0, 0)), panel.size()));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    frames(8);  // while covered
+    cover.hide();
+    settle();
+    EXPECT_EQ(windowShows(), shown(*ctl)) << "after the cover, strip at " << ctl->stripX();
+    frames(4);
+    EXPECT_EQ(windowShows(), shown(*ctl)) << "frames after the cover";
+
+    panel.move(panel.pos() + QPoint(37, 21));
+    settle();
+    frames(4);
+    EXPECT_EQ(windowShows(), shown(*ctl)) << "panel moved";
+
+    ctl->move(ctl->pos() + QPoint(-30, 40));
+    settle();
+    frames(4);
+    EXPECT_EQ(windowShows(), shown(*ctl)) << "display moved on the panel";
 }
 
 TEST(PlainDotLine, ScrollsFromNineCellsAtTheFractionalStepWithoutPrefix) {
