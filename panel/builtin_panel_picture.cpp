@@ -10,7 +10,8 @@ QImage builtInPanelPicture() {
     if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
         pixels.size() != bytes)
         return drawBuiltInPanelPicture();
+    // The image reads the resource's own bytes, which last as long as the program; it is copied
+    // only if someone paints into it.
     return QImage(pixels.data(), kPanelPictureWidth, kPanelPictureHeight, kPanelPictureWidth * 4,
-                  QImage::Format_RGB32)
-        .copy();
+                  QImage::Format_RGB32);
 }
