@@ -39,7 +39,7 @@ Kv_Degit::Kv_Degit(QWidget* parent) : QWidget(parent) {
     look_.keta = 0;
     look_.backColor = backColor_;
     resize(kDesignSize);
-    repaintSurface();
+    markSurfaceStale();
 }
 
 void Kv_Degit::ReadProperties(const PropertyBag& bag) {
@@ -47,7 +47,7 @@ void Kv_Degit::ReadProperties(const PropertyBag& bag) {
     // The background belongs to the surface: setting it clears what was drawn.
     look_.backColor = backColor_;
     drawn_.reset();
-    repaintSurface();
+    markSurfaceStale();
 }
 
 void Kv_Degit::WriteProperties(PropertyBag& bag) const { persistedProperties().write(*this, bag); }
@@ -90,23 +90,33 @@ DigitCellLook Kv_Degit::currentLook() const {
 void Kv_Degit::DrawDegit() {
     const DigitCellLook look = currentLook();
     const QString text = formatDigitText(value_, zeroMode_, fillZero_, shift_, keta_);
-    // The same text in the same look on a surface of the current size is already shown.
-    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
-    if (drawn_ && *drawn_ == text && look == look_ && surface_.size() == pixels &&
-        surfaceDpr_ == devicePixelRatioF())
-        return;
+    // The same text in the same look is already shown, or is about to be; a surface of another
+    // size or pixel ratio is painted again before it is shown.
+    if (drawn_ && *drawn_ == text && look == look_) return;
     look_ = look;
     if (!drawn_ || *drawn_ != text) setAccessibleDescription(text);
     drawn_ = text;
-    repaintSurface();
+    markSurfaceStale();
 }
 
-void Kv_Degit::repaintSurface() {
-    surfaceDpr_ = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * surfaceDpr_).toSize().expandedTo(QSize(1, 1));
-    if (surface_.size() != pixels) surface_ = QImage(pixels, QImage::Format_RGB32);
-    paintDigitCell(surface_, surfaceDpr_, width(), look_, drawn_);
+void Kv_Degit::markSurfaceStale() {
+    // Painted when it is next shown: a cell set several times before a paint (at start, the
+    // value, then the restored colours and the options' colours) paints once, and a hidden
+    // cell not at all.
+    surfaceStale_ = true;
     update();
+}
+
+const QImage& Kv_Degit::picture() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
+    if (surfaceStale_ || surfaceDpr_ != dpr || surface_.size() != pixels) {
+        surfaceDpr_ = dpr;
+        if (surface_.size() != pixels) surface_ = QImage(pixels, QImage::Format_RGB32);
+        paintDigitCell(surface_, surfaceDpr_, width(), look_, drawn_);
+        surfaceStale_ = false;
+    }
+    return surface_;
 }
 
 void Kv_Degit::fitToDigits() {
@@ -184,11 +194,11 @@ void Kv_Degit::setBackColor(std::int32_t bgr) {
 }
 
 void Kv_Degit::paintEvent(QPaintEvent*) {
-    if (devicePixelRatioF() != surfaceDpr_) repaintSurface();
+    const QImage& image = picture();
     QPainter p(this);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(surface_.size()) / surfaceDpr_), surface_);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / surfaceDpr_), image);
 }
 
-void Kv_Degit::resizeEvent(QResizeEvent*) { repaintSurface(); }
+void Kv_Degit::resizeEvent(QResizeEvent*) { markSurfaceStale(); }
 
 void Kv_Degit::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }

@@ -11,7 +11,8 @@
 
 // One block of seven-segment digits, as a fare cell of the unit shows it: a dim "8" in every
 // position and the value's digits lit over it. The picture is kept in a surface of its own and
-// only changes when the cell redraws (setting the value, the colours, the size or the face).
+// only changes when the cell redraws (setting the value, the colours, the size or the face); the
+// surface is painted from the last redraw when it is next shown.
 class Kv_Degit : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +67,9 @@ public:
 
     // The text of the last redraw, as drawn over the unlit "8"s; empty when cleared.
     QString drawnText() const { return drawn_.value_or(QString()); }
+    // The surface as the next paint shows it, in device pixels: the last redraw at the current
+    // size and pixel ratio, painted now if it is not yet.
+    const QImage& picture();
     QSize sizeHint() const override { return size(); }
 
 signals:
@@ -81,8 +85,8 @@ protected:
 private:
     void markChanged(const char* name);
     DigitCellLook currentLook() const;
-    // Paints the surface again from what was last drawn, at the current size and pixel ratio.
-    void repaintSurface();
+    // Marks the surface for painting again from what was last drawn, and asks for a paint.
+    void markSurfaceStale();
     // The persisted properties: name as stored, member and default.
     static const auto& persistedProperties();
 
@@ -99,4 +103,5 @@ private:
     std::optional<QString> drawn_;
     QImage surface_;
     qreal surfaceDpr_ = 1;
+    bool surfaceStale_ = true;
 };

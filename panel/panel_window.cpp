@@ -99,10 +99,14 @@ void PanelWindow::setLabelsVisible(bool visible) {
 }
 
 void PanelWindow::setLabelColour(std::int32_t bgr) {
+    const QColor colour = colourFromBgr(bgr);
     for (int i = 1; i <= kFareCellCount; ++i) {
         QLabel* label = lblSeiriNum(i);
+        // Every label is given a text colour of its own when it is made, so one already in this
+        // colour keeps its palette as it is. The start sets the same colour three times.
+        if (label->palette().color(QPalette::WindowText) == colour) continue;
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, colourFromBgr(bgr));
+        pal.setColor(QPalette::WindowText, colour);
         label->setPalette(pal);
     }
 }

@@ -28,7 +28,12 @@ void FareCellRedraw(benchmark::State& state) {
     int value = 0;
     QString text;
     runAgainstReference(
-        state, "qlcdnumber", [&] { cell.setValue(value); },
+        state, "qlcdnumber",
+        [&] {
+            cell.setValue(value);
+            // The surface is painted when it is next shown.
+            benchmark::DoNotOptimize(cell.picture().constBits());
+        },
         [&] {
             value = (value + 37) % 10000;
             text = formatDigitText(value, cell.ZeroMode(), cell.FillZero(), cell.Shift(), keta);

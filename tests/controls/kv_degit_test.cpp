@@ -139,6 +139,24 @@ TEST_F(FareCell, ColoursAndBackgroundRedraw) {
     EXPECT_EQ(image.pixel(0, 0), QColor(0, 0xFF, 0).rgb());
 }
 
+TEST_F(FareCell, APaintShowsTheLastOfTheRedrawsBeforeIt) {
+    Kv_Degit expected;
+    expected.setKeta(3);
+    expected.setDegitSize(2);
+    expected.setDegitStyle(1);
+    expected.setValue(5);
+    expected.setBackColor(0x00FF00);
+
+    cell.setValue(123);
+    cell.setBackColor(0x0000FF);
+    cell.setValue(5);
+    cell.setBackColor(0x00FF00);
+    // Settings that wait for the next redraw stay out of the picture, painted or not yet.
+    cell.setShift(1);
+    cell.setFillZero(3);
+    EXPECT_EQ(render(cell), render(expected));
+}
+
 TEST_F(FareCell, ShowSetDlgKeepsTheDialogsValuesWhateverTheResult) {
     ScriptedDigitDialog dialog;
     cell.setZeroMode(1);
