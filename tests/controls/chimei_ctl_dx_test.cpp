@@ -341,6 +341,15 @@ TEST_F(DotDisplayTest, PropertiesLoadUncheckedAndSaveOnlyWhatDiffers) {
     EXPECT_TRUE(blankColumns(shown(fresh), 0, 432, rgbOfBgr(1)));
 }
 
+// The stop-name line where the panel has it, in the panel's colours.
+ChimeiCtl_DX* lineOnPanel(QWidget& panel) {
+    panel.resize(544, 282);
+    auto* ctl = new ChimeiCtl_DX(&panel);
+    ctl->ReadProperties(PropertyBag{{"BackColor", kBack}, {"ForeColor", kFore}});
+    ctl->setGeometry(80, 19, 432, 56);
+    return ctl;
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -359,10 +368,7 @@ public:
 TEST(DotLineOnAPanel, ScrollFramesMoveTheWindowsPixelsWithoutRepaintingThePanel) {
     RecordingWaits waits;
     QWidget panel;
-    panel.resize(544, 282);
-    auto* ctl = new ChimeiCtl_DX(&panel);
-    ctl->ReadProperties(PropertyBag{{"BackColor", kBack}, {"ForeColor", kFore}});
-    ctl->setGeometry(80, 19, 432, 56);
+    ChimeiCtl_DX* ctl = lineOnPanel(panel);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     ctl->setSpeed(400);  // 2 pixels a step
@@ -403,10 +409,7 @@ TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
         GTEST_SKIP() << "needs a window system";
     RecordingWaits waits;
     QWidget panel;
-    panel.resize(544, 282);
-    auto* ctl = new ChimeiCtl_DX(&panel);
-    ctl->ReadProperties(PropertyBag{{"BackColor", kBack}, {"ForeColor", kFore}});
-    ctl->setGeometry(80, 19, 432, 56);
+    ChimeiCtl_DX* ctl = lineOnPanel(panel);
     panel.move(100, 100);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));

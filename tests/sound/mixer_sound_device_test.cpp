@@ -22,6 +22,20 @@ namespace {
 const QString A = QStringLiteral("fareunitS1");
 const QString B = QStringLiteral("fareunitS2");
 
+// A change made to a sound file on disk, for the cache tests.
+struct FileChange {
+    const char* what;
+    std::function<void()> apply;
+};
+
+// Sets the file's modification time ten seconds on, its bytes unchanged.
+void moveModificationTimeOn(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(10),
+                                 QFileDevice::FileModificationTime));
+}
+
 // The mixer on SDL's dummy driver, which consumes samples in real time and plays nothing aloud.
 class MixerSoundDeviceTest : public ::testing::Test {
 protected:
@@ -123,27 +137,16 @@ TEST_F(MixerSoundDeviceTest, MidiFileIsRenderedOnceUntilItChanges) {
     EXPECT_EQ(device.mode(A), SoundMode::Playing);
     EXPECT_EQ(device.mode(B), SoundMode::Playing);
 
-    struct Change {
-        const char* what;
-        std::function<void()> apply;
-    };
-    const Change changes[] = {
+    const FileChange changes[] = {
         {"rewritten longer",
          [&] {
              files.write(QStringLiteral("tune.mid"),
                          sampleSounds::tuneMidi() + QByteArray(16, '\0'));
          }},
-        {"touched",
-         [&] {
-             QFile file(tune);
-             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(
-                 file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(10),
-                                  QFileDevice::FileModificationTime));
-         }},
+        {"touched", [&] { moveModificationTimeOn(tune); }},
     };
     int renders = device.midiRenderCount();
-    for (const Change& change : changes) {
+    for (const FileChange& change : changes) {
         SCOPED_TRACE(change.what);
         change.apply();
         device.open(A, tune, SoundKind::Sequencer);
@@ -168,25 +171,14 @@ TEST_F(MixerSoundDeviceTest, WaveFileIsReadOnceUntilItChanges) {
     EXPECT_EQ(device.mode(A), SoundMode::Playing);
     EXPECT_EQ(device.mode(B), SoundMode::Playing);
 
-    struct Change {
-        const char* what;
-        std::function<void()> apply;
-    };
     // Both leave a two-second tone in place of the 0.3 s one.
-    const Change changes[] = {
+    const FileChange changes[] = {
         {"rewritten",
          [&] { files.write(QStringLiteral("short.wav"), sampleSounds::toneWave(2000, 440.0)); }},
-        {"touched",
-         [&] {
-             QFile file(shortTone);
-             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(
-                 file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(10),
-                                  QFileDevice::FileModificationTime));
-         }},
+        {"touched", [&] { moveModificationTimeOn(shortTone); }},
     };
     int loads = device.waveLoadCount();
-    for (const Change& change : changes) {
+    for (const FileChange& change : changes) {
         SCOPED_TRACE(change.what);
         change.apply();
         device.open(A, shortTone, SoundKind::Wave);
