@@ -12,7 +12,8 @@ function(fareunit_module name)
 endfunction()
 
 # fareunit_test(NAME SOURCES ... DEPS ...)
-# One GoogleTest executable per module, run offscreen.
+# One GoogleTest executable per module, run offscreen. The test main gives the audio driver and
+# the locale their defaults too: a list here would reach the tests as its first item only.
 function(fareunit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -20,5 +21,5 @@ function(fareunit_test name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
