@@ -109,7 +109,17 @@ bool DotLineViewport::blitFromPixmap(QWindow* shownIn, const QRect& shown, QPoin
     const int sourceX = width() - display_->stripX_ + shown.x();
     if (sourceX < 0 || sourceX + shown.width() > strip.width() + 2 * width()) return false;
     if (pixmapStripKey_ != strip.cacheKey()) {
-        pixmap_->upload(paddedStrip());
+        // A name too long for the window system's images scrolls in the backing store.
+        if (refusedStripKey_ == strip.cacheKey() ||
+            strip.width() + 2 * width() > WindowPixmap::kMaxSide) {
+            pixmapStripKey_ = 0;
+            return false;
+        }
+        if (!pixmap_->upload(paddedStrip())) {
+            refusedStripKey_ = strip.cacheKey();
+            pixmapStripKey_ = 0;
+            return false;
+        }
         pixmapStripKey_ = strip.cacheKey();
     }
     // An expose shows the backing store's pixels, which from now on lag behind the window's:

@@ -52,8 +52,9 @@ private:
 
     DotNameDisplay* display_;
     std::unique_ptr<WindowPixmap> pixmap_;
-    qint64 pixmapStripKey_ = 0;  // the strip image the pixmap holds
-    WId noPixmapFor_ = 0;        // a window that cannot have one: not asked again
-    QPointer<QWindow> watched_;  // the window whose exposes refresh the backing store
-    bool storeStale_ = false;    // the backing store lags behind what the window shows
+    qint64 pixmapStripKey_ = 0;   // the strip image the pixmap holds
+    qint64 refusedStripKey_ = 0;  // a strip the window system could not hold
+    WId noPixmapFor_ = 0;         // a window that cannot have one: not asked again
+    QPointer<QWindow> watched_;   // the window whose exposes refresh the backing store
+    bool storeStale_ = false;     // the backing store lags behind what the window shows
 };

@@ -72,12 +72,22 @@ WindowPixmap::~WindowPixmap() {
     if (pixmap_) xcb_free_pixmap(c, pixmap_);
 }
 
-void WindowPixmap::upload(const QImage& image) {
+bool WindowPixmap::upload(const QImage& image) {
     auto* c = static_cast<xcb_connection_t*>(connection_);
     if (image.size() != size_ || !pixmap_) {
         if (pixmap_) xcb_free_pixmap(c, pixmap_);
-        pixmap_ = xcb_generate_id(c);
-        xcb_create_pixmap(c, depth_, pixmap_, window_, image.width(), image.height());
+        pixmap_ = 0;
+        size_ = QSize();
+        if (image.isNull() || image.width() > kMaxSide || image.height() > kMaxSide) return false;
+        // Checked, once per image: a server short of memory refuses the pixmap.
+        const xcb_pixmap_t id = xcb_generate_id(c);
+        const auto cookie =
+            xcb_create_pixmap_checked(c, depth_, id, window_, image.width(), image.height());
+        if (xcb_generic_error_t* error = xcb_request_check(c, cookie)) {
+            std::free(error);
+            return false;
+        }
+        pixmap_ = id;
         size_ = image.size();
     }
     if (!gc_) {
@@ -109,6 +119,7 @@ void WindowPixmap::upload(const QImage& image) {
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap_, gc_, pixels.width(), rows, 0, y, 0,
                       depth_, rows * stride, data);
     }
+    return true;
 }
 
 void WindowPixmap::copyToWindow(const QRect& source, QPoint target) {
@@ -125,7 +136,7 @@ std::unique_ptr<WindowPixmap> WindowPixmap::forWindow(QWindow*) { return nullptr
 WindowPixmap::WindowPixmap(void* c, std::uintptr_t window, unsigned depth)
     : connection_(c), window_(window), depth_(depth) {}
 WindowPixmap::~WindowPixmap() = default;
-void WindowPixmap::upload(const QImage&) {}
+bool WindowPixmap::upload(const QImage&) { return false; }
 void WindowPixmap::copyToWindow(const QRect&, QPoint) {}
 
 #endif

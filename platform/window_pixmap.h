@@ -24,8 +24,11 @@ public:
 
     // The native window the pixmap was made for: a window made again needs a new one.
     std::uintptr_t windowId() const { return window_; }
-    // Replaces the held image by image (32-bit pixels; the alpha byte is ignored).
-    void upload(const QImage& image);
+    // The widest and tallest image the window system can hold and address.
+    static constexpr int kMaxSide = 32767;
+    // Replaces the held image by image (32-bit pixels; the alpha byte is ignored). False, and
+    // nothing held, when the window system cannot make an image of that size.
+    bool upload(const QImage& image);
     QSize size() const { return size_; }
     // Copies source of the held image to target in the window and sends it at once.
     void copyToWindow(const QRect& source, QPoint target);

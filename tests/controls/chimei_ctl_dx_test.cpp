@@ -9,6 +9,7 @@
 
 #include "controls/chimei_ctl_d.h"
 #include "controls/chimei_ctl_dx.h"
+#include "platform/window_pixmap.h"
 #include "tests/controls/dot_image.h"
 #include "tests/support/fakes.h"
 
@@ -403,7 +404,8 @@ TEST(DotLineOnAPanel, ScrollFramesMoveTheWindowsPixelsWithoutRepaintingThePanel)
 
 // On a window system the window shows a full paint of the line whatever happened to the
 // window between frames: covered by another window and uncovered (an expose), moved, the display
-// moved on the panel. Offscreen there is no other window and nothing is exposed.
+// moved on the panel; and with a name too long for the images the window system can hold.
+// Offscreen there is no other window and nothing is exposed.
 TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         GTEST_SKIP() << "needs a window system";
@@ -413,6 +415,11 @@ TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
     panel.move(100, 100);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // On X11 the frames are copies from the strip the X server holds (at a scale of 1).
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        EXPECT_NE(WindowPixmap::forWindow(panel.windowHandle()).get(), nullptr)
+            << "built without xcb";
+    }
     ctl->setScrollStartWait(0);
     ctl->SetChimei(q(u"東京駅前のＡ丁目前"));
     QCoreApplication::processEvents();
@@ -464,6 +471,11 @@ TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
     settle();
     frames(4);
     EXPECT_EQ(windowShows(), shown(*ctl)) << "display moved on the panel";
+
+    // 700 characters make a strip of about 38,000 pixels, wider than an X pixmap can be.
+    ctl->SetChimei(QString(700, u'東'));
+    frames(150);
+    EXPECT_EQ(windowShows(), shown(*ctl)) << "a very long name, strip at " << ctl->stripX();
 }
 
 TEST(PlainDotLine, ScrollsFromNineCellsAtTheFractionalStepWithoutPrefix) {
