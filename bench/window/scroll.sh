@@ -4,9 +4,11 @@
 # sample-world settings file (scroll speed 150, pause 1500 ms) and loads route 35 on the keypad;
 # its first stop 中央バスターミナル scrolls. The reference is BUILD_DIR/bench/window/naive_scroll
 # with the same name, speed and pause. Each program's own CPU and the X server's CPU are read
-# from /proc/PID/stat (utime + stime) over the same window of time, the two programs in turn.
+# from /proc/PID/stat (utime + stime) over the same window of time, the programs in turn. A third
+# program, BUILD_DIR/bench/window/idle_timer, only wakes as often as the scroll's frames come: the
+# floor under any scrolling done with a Qt timer, reported as timer_floor_cpu_percent.
 #   bash bench/window/scroll.sh BUILD_DIR
-# Environment: SCROLL_SECONDS (20) per measurement, SCROLL_ROUNDS (2) rounds of both programs,
+# Environment: SCROLL_SECONDS (20) per measurement, SCROLL_ROUNDS (2) rounds of the three programs,
 # SCROLL_SHOT=FILE.png saves the screen of the first simulator round.
 # One JSON object goes to stdout; progress to stderr.
 set -euo pipefail
@@ -19,7 +21,8 @@ seconds=${SCROLL_SECONDS:-20}
 rounds=${SCROLL_ROUNDS:-2}
 shot=${SCROLL_SHOT:-}
 reference=$build/bench/window/naive_scroll
-for f in "$build/bin/fareunit" "$build/bin/fareunit-tool" "$reference"; do
+floor=$build/bench/window/idle_timer
+for f in "$build/bin/fareunit" "$build/bin/fareunit-tool" "$reference" "$floor"; do
   [ -x "$f" ] || { echo "missing $f (build with FAREUNIT_BENCH=ON)" >&2; exit 2; }
 done
 
@@ -85,6 +88,15 @@ run_simulator() {
   echo "$r"
 }
 
+run_floor() {
+  "$floor" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  local r
+  r=$(measure "$pid")
+  stop "$pid"
+  echo "$r"
+}
 run_reference() {
   "$reference" 1e9 150 1500 中央バスターミナル >/dev/null 2>&1 &
   local pid=$!
@@ -95,14 +107,17 @@ run_reference() {
   echo "$r"
 }
 
-sim=() ref=()
+sim=() ref=() flo=()
 for round in $(seq "$rounds"); do
   s=$(run_simulator)
   echo "round $round simulator: process% xserver% = $s" >&2
   r=$(run_reference)
   echo "round $round reference: process% xserver% = $r" >&2
-  sim+=("$s") ref+=("$r")
+  f=$(run_floor)
+  echo "round $round idle timer: process% xserver% = $f" >&2
+  sim+=("$s") ref+=("$r") flo+=("$f")
 done
+printf '%s\n' "${flo[@]}" >"$tmp/floor"
 
 printf '%s\n' "${sim[@]}" >"$tmp/sim"
 printf '%s\n' "${ref[@]}" >"$tmp/ref"
@@ -110,11 +125,13 @@ awk -v seconds="$seconds" -v rounds="$rounds" '
   FNR == 1 { f++ }
   f == 1 { sp += $1; sx += $2 }
   f == 2 { rp += $1; rx += $2 }
+  f == 3 { fp += $1 }
   END {
-    sp /= rounds; sx /= rounds; rp /= rounds; rx /= rounds
+    sp /= rounds; sx /= rounds; rp /= rounds; rx /= rounds; fp /= rounds
     printf "{\"seconds_per_run\": %s, \"rounds\": %s, \"speed\": 150, ", seconds, rounds
     printf "\"simulator_cpu_percent\": %.3f, \"simulator_xserver_cpu_percent\": %.3f, ", sp, sx
     printf "\"reference_cpu_percent\": %.3f, \"reference_xserver_cpu_percent\": %.3f, ", rp, rx
+    printf "\"timer_floor_cpu_percent\": %.3f, ", fp
     printf "\"ratio_cpu\": %.3f, \"ratio_cpu_with_xserver\": %.3f}\n",
       (rp > 0 ? sp / rp : 0), (rp + rx > 0 ? (sp + sx) / (rp + rx) : 0)
-  }' "$tmp/sim" "$tmp/ref"
+  }' "$tmp/sim" "$tmp/ref" "$tmp/floor"

@@ -2,8 +2,10 @@
 # Start-up time and resident memory of the simulator, against a bare Qt Widgets window measured in
 # the same run (absolute figures drift from run to run; their ratio holds).
 #   bash bench/window/startup.sh BUILD_DIR
-# Under a virtual X server with openbox, each program is started RUNS times (default 7), the two
-# alternating. map_watch (beside bare_window in BUILD_DIR/bench/window) starts the program and
+# Under a virtual X server with openbox, each program is started RUNS times (default 7), in turn.
+# A second reference, text_window, shows two windows with a few words of Japanese text, as the
+# simulator must; it tells what the font database and a Japanese face cost, which the bare window
+# never pays (its figures are reported beside the others; the ratios are to the bare window). map_watch (beside bare_window in BUILD_DIR/bench/window) starts the program and
 # waits for the X server's MapNotify of every window it names: for the simulator the panel and
 # the control panel "集中操作盤", for the reference its one window. The time is from just before
 # the exec to the last of them mapped; resident memory (VmRSS) and the shared objects mapped are
@@ -26,7 +28,8 @@ runs=${RUNS:-7}
 settle=${SETTLE_MS:-1500}
 watch=$build/bench/window/map_watch
 bare=$build/bench/window/bare_window
-for f in "$build/bin/fareunit" "$build/bin/fareunit-tool" "$watch" "$bare"; do
+text=$build/bench/window/text_window
+for f in "$build/bin/fareunit" "$build/bin/fareunit-tool" "$watch" "$bare" "$text"; do
     if [ ! -x "$f" ]; then
         echo "startup.sh: $f is missing; build with -DFAREUNIT_BENCH=ON" >&2
         exit 1
@@ -58,6 +61,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         echo "fareunit $line"
         line=$("'"$watch"'" --settle '"$settle"' "bare window" -- "'"$bare"'")
         echo "bare $line"
+        line=$("'"$watch"'" --settle '"$settle"' "text window" "text window 2" -- "'"$text"'")
+        echo "text $line"
     done
     kill $wm
 ' >"$work/runs.txt"
@@ -65,7 +70,7 @@ cat "$work/runs.txt" >&2
 
 python3 - "$work/runs.txt" <<'PY'
 import json, statistics, sys
-runs = {"fareunit": [], "bare": []}
+runs = {"fareunit": [], "bare": [], "text": []}
 for line in open(sys.argv[1]):
     name, ms, rss, libs = line.split()
     runs[name].append((float(ms), int(rss), int(libs)))
@@ -79,8 +84,12 @@ out = {
     "rss_mb_bare_window": round(median("bare", 1) / 1024, 1),
     "libraries": round(median("fareunit", 2)),
     "libraries_bare_window": round(median("bare", 2)),
+    "startup_ms_text_window": median("text", 0),
+    "rss_mb_text_window": round(median("text", 1) / 1024, 1),
 }
 out["startup_ratio"] = round(out["startup_ms"] / out["startup_ms_bare_window"], 2)
 out["rss_ratio"] = round(out["rss_mb"] / out["rss_mb_bare_window"], 2)
+out["startup_ratio_to_text_window"] = round(out["startup_ms"] / out["startup_ms_text_window"], 2)
+out["rss_ratio_to_text_window"] = round(out["rss_mb"] / out["rss_mb_text_window"], 2)
 print(json.dumps(out))
 PY
