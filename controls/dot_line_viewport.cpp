@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlatformSurfaceEvent>
 #include <QWindow>
 #include <cstdlib>
 
@@ -155,7 +156,18 @@ void DotLineViewport::refreshStore() {
 }
 
 bool DotLineViewport::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watched_ && event->type() == QEvent::Expose) refreshStore();
+    if (watched == watched_) {
+        if (event->type() == QEvent::Expose) refreshStore();
+        // The strip held beside a native window goes with it (a window made again gets its own
+        // at its first frame), not at the next frame or when the line goes.
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            pixmap_.reset();
+            pixmapStripKey_ = 0;
+            noPixmapFor_ = 0;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <vector>
 
 #include "controls/chimei_ctl_d.h"
@@ -404,8 +405,8 @@ TEST(DotLineOnAPanel, ScrollFramesMoveTheWindowsPixelsWithoutRepaintingThePanel)
 
 // On a window system the window shows a full paint of the line whatever happened to the
 // window between frames: covered by another window and uncovered (an expose), moved, the display
-// moved on the panel; and with a name too long for the images the window system can hold.
-// Offscreen there is no other window and nothing is exposed.
+// moved on the panel, the window made again; and with a name too long for the images the window
+// system can hold. Offscreen there is no other window and nothing is exposed.
 TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         GTEST_SKIP() << "needs a window system";
@@ -471,6 +472,15 @@ TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
     settle();
     frames(4);
     EXPECT_EQ(windowShows(), shown(*ctl)) << "display moved on the panel";
+
+    // The panel's native window made again: the line copies onto the new one.
+    panel.hide();
+    panel.windowHandle()->destroy();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    settle();
+    frames(4);
+    EXPECT_EQ(windowShows(), shown(*ctl)) << "window made again";
 
     // 700 characters make a strip of about 38,000 pixels, wider than an X pixmap can be.
     ctl->SetChimei(QString(700, u'東'));
