@@ -88,17 +88,9 @@ run_simulator() {
   echo "$r"
 }
 
-run_floor() {
-  "$floor" >/dev/null 2>&1 &
-  local pid=$!
-  sleep 3
-  local r
-  r=$(measure "$pid")
-  stop "$pid"
-  echo "$r"
-}
-run_reference() {
-  "$reference" 1e9 150 1500 中央バスターミナル >/dev/null 2>&1 &
+# Starts a program with its arguments, lets it settle and measures it.
+run_program() {
+  "$@" >/dev/null 2>&1 &
   local pid=$!
   sleep 3
   local r
@@ -111,9 +103,9 @@ sim=() ref=() flo=()
 for round in $(seq "$rounds"); do
   s=$(run_simulator)
   echo "round $round simulator: process% xserver% = $s" >&2
-  r=$(run_reference)
+  r=$(run_program "$reference" 1e9 150 1500 中央バスターミナル)
   echo "round $round reference: process% xserver% = $r" >&2
-  f=$(run_floor)
+  f=$(run_program "$floor")
   echo "round $round idle timer: process% xserver% = $f" >&2
   sim+=("$s") ref+=("$r") flo+=("$f")
 done
