@@ -29,27 +29,17 @@ for f in "$build/bin/fareunit" "$other/fareunit" "$watch" "$bare"; do
     fi
 done
 
+lib=$repo/bench/window/lib/virtual_screen.bash
+source "$lib"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -a "$other" "$work/before"
-cp -a "$build/bin" "$work/after"
-for side in before after; do
-    rm -f "$work/$side/fareunit.in4"
-    "$work/$side/fareunit-tool" settings init --examples "$repo/examples" \
-        -o "$work/$side/fareunit.in4" >&2
-done
-
-panel_title="トワリム - 型番:fareunit"
-console_title="集中操作盤"
+copy_simulator "$other" "$work/before" "$repo"
+copy_simulator "$build/bin" "$work/after" "$repo"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.05
-    done
+    source "'"$lib"'"
+    start_window_manager
     cd "'"$repo"'/examples/routes"
     for i in $(seq '"$runs"'); do
         for side in before after; do
@@ -59,7 +49,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         done
         echo "bare $("'"$watch"'" --settle 300 "bare window" -- "'"$bare"'")"
     done
-    kill $wm
+    kill $wm_pid
 ' >"$work/runs.txt"
 cat "$work/runs.txt" >&2
 

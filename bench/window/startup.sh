@@ -36,24 +36,16 @@ for f in "$build/bin/fareunit" "$build/bin/fareunit-tool" "$watch" "$bare" "$tex
     fi
 done
 
+lib=$repo/bench/window/lib/virtual_screen.bash
+source "$lib"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -a "$build/bin" "$work/bin"
-rm -f "$work/bin/fareunit.in4"
-"$work/bin/fareunit-tool" settings init --examples "$repo/examples" -o "$work/bin/fareunit.in4" >&2
-
-panel_title="トワリム - 型番:fareunit"
-console_title="集中操作盤"
+copy_simulator "$build/bin" "$work/bin" "$repo"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    # Wait until the window manager has taken the screen, so that it maps every window alike.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.05
-    done
+    source "'"$lib"'"
+    start_window_manager
     cd "'"$repo"'/examples/routes"
     for i in $(seq '"$runs"'); do
         line=$("'"$watch"'" --settle '"$settle"' "'"$panel_title"'" "'"$console_title"'" -- \
@@ -64,7 +56,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         line=$("'"$watch"'" --settle '"$settle"' "text window" "text window 2" -- "'"$text"'")
         echo "text $line"
     done
-    kill $wm
+    kill $wm_pid
 ' >"$work/runs.txt"
 cat "$work/runs.txt" >&2
 
