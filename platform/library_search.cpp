@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSet>
 
 namespace {
@@ -142,4 +143,11 @@ QString findSharedLibrary(const QString& name, int majorVersion, const QStringLi
     const QString file = sharedLibraryFileName(name, majorVersion);
     const QString found = findIn(leadingFolders(hints), file);
     return found.isEmpty() ? findIn(systemFolders(), file) : found;
+}
+
+void setLibraryFile(QLibrary& library, const QString& nameOrPath, int majorVersion) {
+    if (QFileInfo(nameOrPath).isAbsolute())
+        library.setFileName(nameOrPath);
+    else
+        library.setFileNameAndVersion(nameOrPath, majorVersion);
 }

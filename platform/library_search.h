@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLibrary;
+
 // Finding a shared library as the dynamic loader would, without loading it: a part of the unit
 // that is installed or not can be checked at start and loaded only when it is first used.
 
@@ -18,3 +20,7 @@ QStringList librarySearchFolders(const QStringList& hints = {});
 // The full path of the library in the first of those folders that holds it, or empty. A name
 // that is already a path is kept when that file exists.
 QString findSharedLibrary(const QString& name, int majorVersion, const QStringList& hints = {});
+
+// Points a library at what is to be loaded: a path as it stands, a name as the loader finds that
+// major version of it.
+void setLibraryFile(QLibrary& library, const QString& nameOrPath, int majorVersion);

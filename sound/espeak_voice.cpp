@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/library_search.h"
+
 // One loaded and initialised eSpeak NG library.
 struct EspeakLibrary {
     QLibrary library;
@@ -60,10 +62,7 @@ EspeakLibrary* espeakLibrary(const QString& name, const QString& data) {
     auto it = libraries.find(name);
     if (it != libraries.end()) return it->second.get();
     auto lib = std::make_unique<EspeakLibrary>();
-    if (QFileInfo(name).isAbsolute())
-        lib->library.setFileName(name);
-    else
-        lib->library.setFileNameAndVersion(name, 1);
+    setLibraryFile(lib->library, name, 1);
     bool ok = lib->library.load() && lib->resolve(lib->initialize, "espeak_Initialize") &&
               lib->resolve(lib->setSynthCallback, "espeak_SetSynthCallback") &&
               lib->resolve(lib->setVoiceByName, "espeak_SetVoiceByName") &&

@@ -7,6 +7,8 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include "platform/library_search.h"
+
 namespace {
 
 // The fields of an IPA dictionary entry: part of speech, three subdivisions, conjugation type and
@@ -61,10 +63,7 @@ bool MecabReader::holdsDictionary(const QString& dictionary) {
 
 MecabReader::MecabReader(const QString& library, const QString& dictionary)
     : lib_(std::make_unique<Library>()) {
-    if (QFileInfo(library).isAbsolute())
-        lib_->library.setFileName(library);
-    else
-        lib_->library.setFileNameAndVersion(library, 2);
+    setLibraryFile(lib_->library, library, 2);
     // The dictionary is checked first: MeCab without one reports on the console.
     if (!holdsDictionary(dictionary) || !lib_->library.load() || !lib_->resolveAll()) return;
     // An empty resource file: everything MeCab needs comes from the dictionary's own dicrc, so
