@@ -15,10 +15,10 @@
 #include "platform/colour.h"
 #include "platform/japanese_faces.h"
 #include "platform/twips.h"
+#include "preview/preview_box.h"
 #include "route/console_names.h"
 #include "route/entry_frame.h"
 #include "route/frm_ctl.h"
-#include "route/preview_box.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/waits.h"
+#include "preview/preview_box.h"
 #include "route/console_input.h"
 #include "route/disp_data.h"
 #include "route/entry_frame.h"
 #include "route/frm_ctl.h"
-#include "route/preview_box.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "options/options_store.h"
 #include "panel/panel.h"
 #include "panel/panel_window.h"
+#include "preview/loaded_plugin.h"
 #include "route/frm_ctl.h"
 #include "route/route_file.h"
 #include "route/route_session.h"
@@ -239,7 +240,8 @@ protected:
     FakePanel panel;
     OptionsStore options;
     RecordingPanel recorder{panel, log};
-    frmCtl console{recorder, options};
+    LoadedPlugin plugin;
+    frmCtl console{recorder, options, plugin};
     std::vector<PlayedSound> sounds;
     std::vector<QString> tapeLoads;
     std::int16_t stepFlag = 0;
