@@ -1,4 +1,4 @@
-#include "route/frm_ctl.h"
+#include "console/frm_ctl.h"
 #include "options/option_ids.h"
 
 #include <QCheckBox>
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "console/console_input.h"
+#include "console/entry_frame.h"
 #include "options/options_store.h"
 #include "panel/backlight_modes.h"
 #include "panel/panel.h"
@@ -23,8 +25,6 @@
 #include "platform/twips.h"
 #include "platform/window_region.h"
 #include "reslib/resource_library.h"
-#include "route/console_input.h"
-#include "route/entry_frame.h"
 #include "route/preview_box.h"
 #include "settings/control_panel_record.h"
 

@@ -7,16 +7,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "console/console_input.h"
+#include "console/entry_frame.h"
+#include "console/frm_ctl.h"
 #include "options/option_ids.h"
 #include "options/options_store.h"
 #include "panel/panel.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/waits.h"
-#include "route/console_input.h"
 #include "route/disp_data.h"
-#include "route/entry_frame.h"
-#include "route/frm_ctl.h"
 #include "route/preview_box.h"
 
 namespace {

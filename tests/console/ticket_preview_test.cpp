@@ -12,7 +12,7 @@
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
 #include "route/preview_box.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 
 namespace {
 
