@@ -2,7 +2,7 @@
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
-#include "route/frm_ctl.h"
+#include "console/frm_ctl.h"
 #include "settings/frm_option.h"
 
 void AppSettingsForms::GetCtrlDataInfo(ControlPanelRecord& record) {

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The modules from the top down, as the README's layout table lists them.
-modules=(app route settings preview panel sound controls reslib options platform)
+modules=(app console settings preview route panel sound controls reslib options platform)
 
 declare -A rank
 for i in "${!modules[@]}"; do

@@ -34,10 +34,10 @@
 #endif
 
 #include "app/fareunit_app.h"
+#include "console/frm_ctl.h"
 #include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "platform/process_info.h"
-#include "route/frm_ctl.h"
 #include "route/route_file.h"
 #include "route/stop_table.h"
 #include "settings/settings_file.h"

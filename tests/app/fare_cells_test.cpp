@@ -3,10 +3,10 @@
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
+#include "console/frm_ctl.h"
 #include "controls/kv_degit.h"
 #include "panel/fare_cell_layout.h"
 #include "platform/twips.h"
-#include "route/frm_ctl.h"
 #include "settings/frm_option.h"
 #include "tests/support/cell_pixels.h"
 #include "tests/support/digit_dialog_fake.h"

@@ -10,12 +10,12 @@
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
+#include "console/frm_ctl.h"
 #include "controls/chimei_ctl_dx.h"
 #include "options/option_ids.h"
 #include "options/options_store.h"
 #include "panel/ticket_labels.h"
 #include "platform/colour.h"
-#include "route/frm_ctl.h"
 #include "route/route_file.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"

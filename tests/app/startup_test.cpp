@@ -8,11 +8,11 @@
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
+#include "console/frm_ctl.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
 #include "options/option_ids.h"
 #include "options/options_store.h"
-#include "route/frm_ctl.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
 

@@ -11,14 +11,14 @@
 #include <QSlider>
 #include <utility>
 
+#include "console/console_names.h"
+#include "console/entry_frame.h"
+#include "console/frm_ctl.h"
 #include "panel/backlight_modes.h"
 #include "platform/colour.h"
 #include "platform/japanese_faces.h"
 #include "platform/twips.h"
 #include "preview/preview_box.h"
-#include "route/console_names.h"
-#include "route/entry_frame.h"
-#include "route/frm_ctl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "route/route_file.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 #include "tests/support/le_bytes.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/cp932.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/speech.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "options/option_ids.h"
 #include "panel/panel_defaults.h"
 #include "panel/panel_picture.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 #include "tests/support/le_bytes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "route/console_input.h"
+#include "console/console_input.h"
 #include "options/option_ids.h"
 
 #include "options/options_store.h"

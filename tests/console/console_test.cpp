@@ -11,13 +11,13 @@
 #include <QSlider>
 #include <QTest>
 
+#include "console/console_input.h"
+#include "console/entry_frame.h"
 #include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
-#include "route/console_input.h"
-#include "route/entry_frame.h"
 #include "settings/control_panel_record.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 #include "tests/support/accessible.h"
 
 namespace {

@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "console/console_input.h"
+#include "console/entry_frame.h"
+#include "console/frm_ctl.h"
 #include "options/option_ids.h"
 #include "options/options_store.h"
 #include "panel/panel.h"
@@ -14,10 +17,7 @@
 #include "platform/message_boxes.h"
 #include "platform/waits.h"
 #include "preview/preview_box.h"
-#include "route/console_input.h"
 #include "route/disp_data.h"
-#include "route/entry_frame.h"
-#include "route/frm_ctl.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "console/console_services.h"
+#include "console/handler_gate.h"
 #include "options/option_table.h"
-#include "route/console_services.h"
-#include "route/handler_gate.h"
 #include "route/route_error.h"
 #include "route/route_session.h"
 #include "settings/backlight.h"

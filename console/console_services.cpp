@@ -1,4 +1,4 @@
-#include "route/console_services.h"
+#include "console/console_services.h"
 
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "console/console_input.h"
 #include "options/option_ids.h"
-#include "route/console_input.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 #include "tests/support/user_input_queue.h"
 
 namespace {

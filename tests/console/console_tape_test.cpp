@@ -11,7 +11,7 @@
 #include "platform/cp932.h"
 #include "sound/japanese_speech_engine.h"
 #include "sound/mdl_kv_tape.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 #include "tests/sound/broken_speech_parts.h"
 #include "tests/sound/recording_sound_device.h"
 #include "tests/sound/recording_speech_engine.h"

@@ -1,4 +1,4 @@
-#include "route/entry_frame.h"
+#include "console/entry_frame.h"
 
 #include <QMouseEvent>
 

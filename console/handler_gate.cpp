@@ -1,4 +1,4 @@
-#include "route/handler_gate.h"
+#include "console/handler_gate.h"
 
 #include <algorithm>
 

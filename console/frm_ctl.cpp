@@ -1,4 +1,4 @@
-#include "route/frm_ctl.h"
+#include "console/frm_ctl.h"
 #include "options/option_ids.h"
 
 #include <QCheckBox>
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "console/console_input.h"
+#include "console/entry_frame.h"
 #include "options/options_store.h"
 #include "panel/backlight_modes.h"
 #include "panel/panel.h"
@@ -25,8 +27,6 @@
 #include "preview/loaded_plugin.h"
 #include "preview/preview_box.h"
 #include "reslib/resource_library.h"
-#include "route/console_input.h"
-#include "route/entry_frame.h"
 #include "settings/control_panel_record.h"
 
 namespace {

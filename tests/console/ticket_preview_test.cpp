@@ -14,7 +14,7 @@
 #include "preview/loaded_plugin.h"
 #include "preview/preview_box.h"
 #include "reslib/resource_library.h"
-#include "tests/route/route_fixture.h"
+#include "tests/console/console_fixture.h"
 
 namespace {
 

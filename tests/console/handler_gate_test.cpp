@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "route/handler_gate.h"
+#include "console/handler_gate.h"
 
 namespace {
 
