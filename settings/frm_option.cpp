@@ -58,7 +58,7 @@ frmOption::frmOption(OptionsStore& store, LoadedPlugin& plugin, QWidget* parent)
             showPreviewColours();
     });
     showPreviewColours();
-    // A dialog made after the plug-in was loaded shows it too.
+    // The plug-in page follows the plug-in loaded; a dialog made after a load shows it at once.
     connect(&plugin_, &LoadedPlugin::changed, this, &frmOption::showPlugin);
     if (plugin_.isLoaded()) showPlugin();
 }
