@@ -30,7 +30,8 @@
 #include "panel/panel_defaults.h"
 #include "platform/face_warm_up.h"
 #include "platform/message_boxes.h"
-#include "preview/set_plgin.h"
+#include "preview/loaded_plugin.h"
+#include "reslib/velkp4res.h"
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
 #include "settings/set_prop.h"
@@ -63,6 +64,7 @@ FareUnitApp::FareUnitApp(AppServices services)
       customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
     faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
+    plugin_ = std::make_unique<LoadedPlugin>();
     form1_ = std::make_unique<Form1>();
     settingsForms_ = std::make_unique<AppSettingsForms>(*this);
     settingsFile_ = std::make_unique<mdlIniIoEx>(*form1_, *store_, *settingsForms_);
@@ -72,7 +74,6 @@ FareUnitApp::~FareUnitApp() {
     if (faces_.valid()) faces_.wait();
     settingsFile_.reset();
     settingsForms_.reset();
-    if (frmOption_) frmOption_->setPreviewConsole(nullptr);
     frmCtl_.reset();
     frmOption_.reset();
     form1_.reset();
@@ -83,15 +84,11 @@ frmOption& FareUnitApp::options() {
     if (!frmOption_) {
         // The store was loaded at start-up and may have been restored since: the dialog only
         // fills its lists and shows what the store holds.
-        frmOption_ = std::make_unique<frmOption>(*store_);
+        frmOption_ = std::make_unique<frmOption>(*store_, *plugin_);
         // "OK" applies the options.
         frmOption_->onSetProp = [this] { SetProp(); };
         frmOption_->fillLists();
-        frmOption_->setPreviewConsole(frmCtl_.get());
         frmOption_->setCustomColourTable(customColours_);
-        if (plugin_)
-            showPluginOnPage(plugin_->path, plugin_->info, *frmOption_->List1(),
-                             *frmOption_->txtPlginComment());
     }
     return *frmOption_;
 }
@@ -108,16 +105,7 @@ void FareUnitApp::setCustomColourTable(const QByteArray& table) {
     customColours_ = table;
 }
 
-void FareUnitApp::SetPlgin(const QString& path) {
-    if (frmOption_) {
-        frmOption_->SetPlgin(path);
-        return;
-    }
-    VelkP4Res::PluginInfo info{};
-    if (!readPluginInfo(path, info)) return;
-    plugin_ = LoadedPlugin{path, info};
-    if (frmCtl_) showPluginOnConsole(path, info, *frmCtl_);
-}
+void FareUnitApp::SetPlgin(const QString& path) { plugin_->load(path); }
 
 void FareUnitApp::start() {
     Form1_Load();
@@ -130,7 +118,7 @@ void FareUnitApp::Form1_Load() {
     frmOption::LoadValues(*store_);
     SetPanelDefaults(*form1_, *store_);
 
-    frmCtl_ = std::make_unique<frmCtl>(*form1_, *store_);
+    frmCtl_ = std::make_unique<frmCtl>(*form1_, *store_, *plugin_);
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
     frmCtl_->services.showOptions = [this] { options().exec(); };
     for (int i = 1; i <= kFareCellCount; ++i)

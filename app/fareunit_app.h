@@ -6,13 +6,11 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <optional>
-
-#include "reslib/velkp4res.h"
 
 class AppSettingsForms;
 class FareUnitApp;
 class Form1;
+class LoadedPlugin;
 class frmCtl;
 class frmOption;
 class mdlIniIoEx;
@@ -56,9 +54,10 @@ public:
     // The colour picker's custom colours, which the options dialog keeps for the whole run.
     QByteArray customColourTable() const;
     void setCustomColourTable(const QByteArray& table);
-    // Loads the ticket plug-in of the path as the options dialog does, filling the console's
-    // company list and preview box; its page in the dialog is filled when the dialog is made.
+    // Loads the ticket plug-in of the path as the options dialog does: the console shows its
+    // companies and ticket size, the dialog's page (when the dialog is made) what it prints.
     void SetPlgin(const QString& path);
+    LoadedPlugin& plugin() { return *plugin_; }
     OptionsStore& store() { return *store_; }
     // The settings file module, over these windows.
     mdlIniIoEx& settingsFile() { return *settingsFile_; }
@@ -70,6 +69,8 @@ private:
     // The font database being read beside the making of the windows.
     std::future<void> faces_;
     std::unique_ptr<OptionsStore> store_;
+    // Made before the windows that follow it, and gone after them.
+    std::unique_ptr<LoadedPlugin> plugin_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<frmCtl> frmCtl_;
@@ -78,11 +79,6 @@ private:
     // What the options dialog is given when it is made (the colours are cut or filled to their
     // length there).
     QByteArray customColours_;
-    struct LoadedPlugin {
-        QString path;
-        VelkP4Res::PluginInfo info;
-    };
-    std::optional<LoadedPlugin> plugin_;
 };
 
 // Qt's own texts in Japanese ("はい", "いいえ", "キャンセル").

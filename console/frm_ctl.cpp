@@ -24,8 +24,9 @@
 #include "platform/process_info.h"
 #include "platform/twips.h"
 #include "platform/window_region.h"
+#include "preview/loaded_plugin.h"
+#include "preview/preview_box.h"
 #include "reslib/resource_library.h"
-#include "route/preview_box.h"
 #include "settings/control_panel_record.h"
 
 namespace {
@@ -55,12 +56,13 @@ enum GateKey {
 
 }  // namespace
 
-frmCtl::frmCtl(Panel& panel, OptionsStore& options, QWidget* parent)
+frmCtl::frmCtl(Panel& panel, OptionsStore& options, const LoadedPlugin& plugin, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services(ConsoleServices::real(options)),
       panel_(panel),
       options_(options),
+      plugin_(plugin),
       session_(options, panel) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
@@ -127,6 +129,8 @@ void frmCtl::connectHandlers() {
     }
     connect(Check4_, &QPushButton::toggled, this, &frmCtl::Check4_Click);
     connect(picSeirikenPrev_, &PreviewBox::MouseDown, this, &frmCtl::picSeirikenPrev_MouseDown);
+    connect(&plugin_, &LoadedPlugin::changed, this, &frmCtl::showPlugin);
+    connect(&plugin_, &LoadedPlugin::companiesCleared, Combo1_, &QComboBox::clear);
     // The handlers that wait, or that act on the route, run one at a time.
     connectGated(Command1_[0], kLoadFromLists, [this] { Command1_Click(0); });
     connectGated(Command1_[1], kLoadFromKeypad, [this] { Command1_Click(1); });
@@ -246,7 +250,14 @@ void frmCtl::MnuHideCopy_Click() {
     clipboard->setPixmap(picSeirikenPrev_->picture());
 }
 
-void frmCtl::setPreviewSize(QSize pixels) { picSeirikenPrev_->resize(pixels); }
+void frmCtl::showPlugin() {
+    picSeirikenPrev_->resize(plugin_.ticketSize());
+    // Appending chooses nothing: a list without a choice stays without one (-1 on the ticket)
+    // until the driver picks a company.
+    const int chosen = Combo1_->currentIndex();
+    Combo1_->addItems(plugin_.companies());
+    Combo1_->setCurrentIndex(chosen);
+}
 
 void frmCtl::Command4_Click() {
     panel_.setEnabled(false);

@@ -9,12 +9,12 @@
 #include "console/console_services.h"
 #include "console/handler_gate.h"
 #include "options/option_table.h"
-#include "preview/preview_console.h"
 #include "route/route_error.h"
 #include "route/route_session.h"
 #include "settings/backlight.h"
 
 class EntryFrame;
+class LoadedPlugin;
 class OptionsStore;
 class Panel;
 class PreviewBox;
@@ -32,11 +32,13 @@ struct ControlPanelRecord;
 // The control panel "集中操作盤": the driver's console from which everything is operated. It
 // reads what is entered, drives the route session, shows the messages and runs the waits. Its
 // handlers run one at a time: a click that arrives while one waits runs after it. Its backlight
-// switch is the panel's backlight for the options.
-class frmCtl : public QWidget, public Backlight, public PreviewConsole {
+// switch is the panel's backlight for the options. Its ticket preview follows the ticket plug-in
+// loaded.
+class frmCtl : public QWidget, public Backlight {
     Q_OBJECT
 public:
-    frmCtl(Panel& panel, OptionsStore& options, QWidget* parent = nullptr);
+    frmCtl(Panel& panel, OptionsStore& options, const LoadedPlugin& plugin,
+           QWidget* parent = nullptr);
     ~frmCtl() override;
 
     // Control panel preparation: the panel's caption, the keypad regions, the speech check.
@@ -129,9 +131,6 @@ public:
     PreviewBox* picSeirikenPrev() const { return picSeirikenPrev_; }
     QComboBox* Combo1() const { return Combo1_; }
     QMenu* MnuHide() const { return MnuHide_; }
-    // The options dialog's plug-in fills the company list and sizes the preview box.
-    QComboBox* companyList() override { return Combo1_; }
-    void setPreviewSize(QSize pixels) override;
     QGroupBox* Frame2() const { return Frame2_; }
     // Graphical option buttons: push buttons of which one stays down.
     QPushButton* Option4(int index) const { return Option4_[index]; }
@@ -156,6 +155,8 @@ private:
     void buildBacklight();
     void buildPreviewArea();
     void connectHandlers();
+    // A plug-in loaded sizes the preview box and appends its company names to Combo1.
+    void showPlugin();
     // A button whose handler may wait: its clicks go through the gate.
     void connectGated(QAbstractButton* button, int key, std::function<void()> handler);
 
@@ -168,6 +169,7 @@ private:
 
     Panel& panel_;
     OptionsStore& options_;
+    const LoadedPlugin& plugin_;
     RouteSession session_;
     HandlerGate gate_;
 

@@ -18,7 +18,7 @@
 #include "platform/colour.h"
 #include "platform/japanese_faces.h"
 #include "platform/twips.h"
-#include "route/preview_box.h"
+#include "preview/preview_box.h"
 
 namespace {
 

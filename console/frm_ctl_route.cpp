@@ -16,8 +16,8 @@
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/waits.h"
+#include "preview/preview_box.h"
 #include "route/disp_data.h"
-#include "route/preview_box.h"
 
 namespace {
 

@@ -208,20 +208,20 @@ PluginInfo pluginInfo(const TicketPlugin& p) {
     };
     const bool barcode = !p.barcodes.empty();
     PluginInfo info{};
-    info[0] = kTicketPluginVersion;
-    info[1] = p.size.width();
-    info[2] = p.size.height();
-    info[3] = prints(TicketField::Date);
-    info[4] = prints(TicketField::Time);
-    info[5] = prints(TicketField::Route);
-    info[6] = prints(TicketField::StopName);
-    info[7] = barcode ? 1 : 0;
-    info[8] = static_cast<std::int32_t>(p.barcodes.size());
-    info[9] = barcode ? p.maxRoute : 0;
-    info[10] = barcode ? static_cast<std::int32_t>(p.scheme) : 0;
-    info[11] = barcode ? p.stopFirst : 0;
-    info[12] = barcode ? p.stopLast : 0;
-    info[13] = p.companies.isEmpty() ? 0 : 1;
+    info[PluginField::FormatVersion] = kTicketPluginVersion;
+    info[PluginField::TicketWidth] = p.size.width();
+    info[PluginField::TicketHeight] = p.size.height();
+    info[PluginField::PrintsDate] = prints(TicketField::Date);
+    info[PluginField::PrintsTime] = prints(TicketField::Time);
+    info[PluginField::PrintsRoute] = prints(TicketField::Route);
+    info[PluginField::PrintsStopName] = prints(TicketField::StopName);
+    info[PluginField::PrintsBarcode] = barcode ? 1 : 0;
+    info[PluginField::BarcodeCount] = static_cast<std::int32_t>(p.barcodes.size());
+    info[PluginField::MaxRoute] = barcode ? p.maxRoute : 0;
+    info[PluginField::BarcodeScheme] = barcode ? static_cast<std::int32_t>(p.scheme) : 0;
+    info[PluginField::StopRangeFirst] = barcode ? p.stopFirst : 0;
+    info[PluginField::StopRangeLast] = barcode ? p.stopLast : 0;
+    info[PluginField::CompanySwitch] = p.companies.isEmpty() ? 0 : 1;
     return info;
 }
 

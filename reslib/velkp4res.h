@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class QComboBox;
@@ -24,8 +25,30 @@ class QWidget;
 
 namespace VelkP4Res {
 
-// Fourteen signed 32-bit integers that a usable plug-in describes itself with.
-using PluginInfo = std::array<std::int32_t, 14>;
+// The places of the fourteen numbers a usable plug-in describes itself with, in the order the
+// record holds them: PluginInfo[PluginField::TicketWidth].
+namespace PluginField {
+enum : std::size_t {
+    FormatVersion,  // the plug-in file's format version
+    TicketWidth,    // the ticket's size in pixels
+    TicketHeight,
+    PrintsDate,  // 1 when it prints that, else 0
+    PrintsTime,
+    PrintsRoute,
+    PrintsStopName,
+    PrintsBarcode,
+    BarcodeCount,  // the barcodes' count and numbering, 0 without barcodes
+    MaxRoute,
+    BarcodeScheme,  // 1 one running number, 2 route number and direction flag
+    StopRangeFirst,
+    StopRangeLast,
+    CompanySwitch,  // 1 when it carries company names to choose from, else 0
+    Count
+};
+}  // namespace PluginField
+
+// The fourteen signed 32-bit integers that a usable plug-in describes itself with.
+using PluginInfo = std::array<std::int32_t, PluginField::Count>;
 
 // The date record of the date picker: the layout of a system time, eight 16-bit integers.
 struct DateRecord {

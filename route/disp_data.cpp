@@ -1,16 +1,13 @@
 #include "route/disp_data.h"
 #include "options/option_ids.h"
 
-#include <QPainter>
 #include <limits>
 
 #include "options/options_store.h"
 #include "panel/panel.h"
 #include "platform/clock.h"
-#include "platform/cp932.h"
 #include "platform/waits.h"
-#include "reslib/resource_library.h"
-#include "route/ticket_canvas.h"
+#include "route/ticket_printer.h"
 
 namespace {
 
@@ -77,18 +74,16 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
     return RouteError::None;
 }
 
-void drawTicket(int n, const StopRecord& stop, const RefreshInputs& in, TicketCanvas& ticket) {
-    ticket.clear();
-    if (in.options.checked(ids::chkUseSeiriPrev)) {
-        const QDateTime now = systemClock().now();
-        QPainter dc(&ticket.picture());
-        resourceLibrary().Velk4_DrawSeiriken(
-            cp932::encode(in.options.text(ids::txtSeiriPlgDir)), &dc, cp932::encode(stop.StopName),
-            cp932::encode(ticketDateText(in.options, in.routeSetDate, now)),
-            cp932::encode(clockTimeText(now)), leadingNumber(in.route.RouteText), stop.TicketNumber,
-            static_cast<std::int16_t>(n), in.companyIndex);
+void printTicket(int n, const StopRecord& stop, const RefreshInputs& in, TicketPrinter& ticket) {
+    if (!in.options.checked(ids::chkUseSeiriPrev)) {
+        ticket.blank();
+        return;
     }
-    ticket.redraw();
+    const QDateTime now = systemClock().now();
+    ticket.print({in.options.text(ids::txtSeiriPlgDir), stop.StopName,
+                  ticketDateText(in.options, in.routeSetDate, now), clockTimeText(now),
+                  leadingNumber(in.route.RouteText), stop.TicketNumber,
+                  static_cast<std::int16_t>(n), in.companyIndex});
 }
 
 }  // namespace
@@ -115,13 +110,13 @@ QString routeSetDateText(const OptionsStore& options, const QDateTime& now) {
     return options.text(ids::Label10);
 }
 
-RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketCanvas* ticket) {
+RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketPrinter* ticket) {
     if (!StopTable::holdsRecord(n)) return RouteError::IndexOutOfRange;
     const StopRecord& stop = in.route.table.record(n);
 
     if (RouteError e = writeFares(stop, in, panel); e != RouteError::None) return e;
     if (RouteError e = writeInformationDigits(n, stop, in, panel); e != RouteError::None) return e;
-    if (ticket) drawTicket(n, stop, in, *ticket);
+    if (ticket) printTicket(n, stop, in, *ticket);
     waits().doEvents();
 
     const auto prefixMode = static_cast<std::int16_t>(in.options.value(ids::Combo6));

@@ -10,7 +10,7 @@
 
 class OptionsStore;
 class Panel;
-class TicketCanvas;
+class TicketPrinter;
 
 // What a refresh reads besides the stop table: the console's late-night switch Check2 and its
 // company list Combo1, and the options.
@@ -34,6 +34,6 @@ QString ticketDateText(const OptionsStore& options, const QString& routeSetDate,
 QString routeSetDateText(const OptionsStore& options, const QDateTime& now);
 
 // Puts record n on the panel: fares from the starting section, the information digits, the
-// ticket preview and the stop name. A failure ends it at once and leaves what was written; the
-// caller reports it.
-RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketCanvas* ticket);
+// ticket preview (when there is a printer) and the stop name. A failure ends it at once and leaves
+// what was written; the caller reports it.
+RouteError DispData(int n, const RefreshInputs& in, Panel& panel, TicketPrinter* ticket);

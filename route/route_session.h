@@ -10,7 +10,7 @@
 
 class OptionsStore;
 class Panel;
-class TicketCanvas;
+class TicketPrinter;
 
 // The route being driven, apart from the console that drives it: the stop table, the position,
 // the route and section entered, and the date of the load. It loads checked route files in the
@@ -52,7 +52,7 @@ public:
     struct Console {
         bool lateNight = false;
         std::int16_t companyIndex = -1;
-        TicketCanvas* ticket = nullptr;
+        TicketPrinter* ticket = nullptr;
     };
     // Puts record n on the panel; a failure ends it and is returned, not shown.
     RouteError DispData(int n, const Console& console);

@@ -1,7 +1,6 @@
 #include "settings/frm_option.h"
 #include "options/option_ids.h"
 
-#include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,10 +12,11 @@
 #include "options/options_store.h"
 #include "panel/numbering_styles.h"
 #include "platform/clock.h"
+#include "platform/cp932.h"
 #include "platform/file_browser.h"
 #include "platform/message_boxes.h"
-#include "preview/preview_console.h"
-#include "preview/set_plgin.h"
+#include "preview/loaded_plugin.h"
+#include "preview/plugin_properties.h"
 #include "reslib/resource_library.h"
 #include "settings/bound_controls.h"
 #include "settings/option_pickers.h"
@@ -37,8 +37,8 @@ constexpr qsizetype kCustomColourBytes = std::tuple_size_v<VelkP4Res::CustomColo
 
 }  // namespace
 
-frmOption::frmOption(OptionsStore& store, QWidget* parent)
-    : QDialog(parent), store_(store), customColours_(kCustomColourBytes, '\0') {
+frmOption::frmOption(OptionsStore& store, LoadedPlugin& plugin, QWidget* parent)
+    : QDialog(parent), store_(store), plugin_(plugin), customColours_(kCustomColourBytes, '\0') {
     setModal(true);
     parts_ = layOutOptionDialog(*this, [this](OptionId id, QWidget* frame) {
         BoundControl* bound = makeBoundControl(store_, id, frame);
@@ -58,6 +58,9 @@ frmOption::frmOption(OptionsStore& store, QWidget* parent)
             showPreviewColours();
     });
     showPreviewColours();
+    // The plug-in page follows the plug-in loaded; a dialog made after a load shows it at once.
+    connect(&plugin_, &LoadedPlugin::changed, this, &frmOption::showPlugin);
+    if (plugin_.isLoaded()) showPlugin();
 }
 
 void frmOption::connectActions() {
@@ -92,16 +95,19 @@ void frmOption::connectActions() {
     connect(parts_.ok, &QPushButton::clicked, this, &frmOption::Command4_Click);
 }
 
-std::int32_t frmOption::SetPlgin(const QString& path) {
-    return ::SetPlgin(path, *List1_, *txtPlginComment_, previewConsole_);
+std::int32_t frmOption::SetPlgin(const QString& path) { return plugin_.load(path) ? 2 : 0; }
+
+void frmOption::showPlugin() {
+    resourceLibrary().Velk4_SetPlgComment(cp932::encode(plugin_.path()), txtPlginComment_);
+    List1_->clear();
+    List1_->addItems(pluginPropertyLines(plugin_.info()));
 }
 
 void frmOption::Command1_Click() {
     const OptionId path = ids::txtSeiriPlgDir;
     const QString chosen = pickFile(this, path.row().picker);
     if (chosen.isEmpty()) return;
-    if (previewConsole_) previewConsole_->companyList()->clear();
-    if (SetPlgin(chosen) != 0) {
+    if (plugin_.choose(chosen)) {
         store_.setText(path, chosen);
         return;
     }

@@ -10,18 +10,19 @@
 
 class BoundControl;
 class Kv_Degit;
+class LoadedPlugin;
 class OptionsStore;
-class PreviewConsole;
 class QListWidget;
 class QPlainTextEdit;
 
 // The options dialog. It exists once for the whole run, hidden while not shown. Its controls are
 // made from the option table and bound to the options store both ways, so what the user changes
-// is in the store at once and what the store is given shows in the controls.
+// is in the store at once and what the store is given shows in the controls. Its plug-in page
+// shows the ticket plug-in loaded, whoever loads it.
 class frmOption : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOption(OptionsStore& store, QWidget* parent = nullptr);
+    frmOption(OptionsStore& store, LoadedPlugin& plugin, QWidget* parent = nullptr);
 
     // The dialog's load, once at start-up: fills its lists and the fixed date.
     void Load();
@@ -52,9 +53,6 @@ public:
 
     // Loads the ticket plug-in of the path (2), or refuses it (0) and changes nothing.
     std::int32_t SetPlgin(const QString& path);
-    // The control panel whose company list and preview box a loaded plug-in fills; set by the
-    // application once the console exists.
-    void setPreviewConsole(PreviewConsole* console) { previewConsole_ = console; }
     QListWidget* List1() const { return List1_; }
     QPlainTextEdit* txtPlginComment() const { return txtPlginComment_; }
 
@@ -82,12 +80,14 @@ private:
     void Command4_Click();
     void applyRules(OptionId changed);
     void showPreviewColours();
+    // The loaded plug-in's notes into the notes box, its properties into the list.
+    void showPlugin();
 
     OptionsStore& store_;
+    LoadedPlugin& plugin_;
     std::array<BoundControl*, kOptionCount> controls_{};
     OptionDialogParts parts_;
     QByteArray customColours_;
     QListWidget* List1_ = nullptr;
     QPlainTextEdit* txtPlginComment_ = nullptr;
-    PreviewConsole* previewConsole_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "controls/kv_degit.h"
 #include "options/option_ids.h"
 #include "options/options_store.h"
+#include "reslib/velkp4res.h"
 #include "route/route_file.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
@@ -185,7 +186,7 @@ TEST_F(SettingsAcrossRuns, AnOptionsDialogMadeAfterTheRestoreShowsTheFile) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(app.optionsMade());
     // The plug-in's part on the console is there from the start.
-    QComboBox* companies = app.controlPanel().companyList();
+    QComboBox* companies = app.controlPanel().Combo1();
     ASSERT_EQ(companies->count(), 3);
     EXPECT_EQ(companies->itemText(0), QStringLiteral("トワリム交通"));
 

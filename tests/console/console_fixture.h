@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/frm_ctl.h"
+#include "preview/loaded_plugin.h"
 #include "tests/route/route_fixture.h"
 
 // A call of the sound player.
@@ -60,7 +61,8 @@ protected:
     FakePanel panel;
     OptionsStore options;
     RecordingPanel recorder{panel, log};
-    frmCtl console{recorder, options};
+    LoadedPlugin plugin;
+    frmCtl console{recorder, options, plugin};
     std::vector<PlayedSound> sounds;
     std::vector<QString> tapeLoads;
     std::int16_t stepFlag = 0;

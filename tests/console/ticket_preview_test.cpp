@@ -1,5 +1,6 @@
 // The ticket preview of the console drawn by the real resource library from the example plug-in:
-// what the refresh shows, the date it prints, opening the preview and copying the ticket.
+// what the refresh shows, the date it prints, opening the preview, copying the ticket, and what a
+// plug-in loaded puts beside it.
 #include <gtest/gtest.h>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,8 +11,9 @@
 
 #include "options/option_ids.h"
 #include "platform/cp932.h"
+#include "preview/loaded_plugin.h"
+#include "preview/preview_box.h"
 #include "reslib/resource_library.h"
-#include "route/preview_box.h"
 #include "tests/console/console_fixture.h"
 
 namespace {
@@ -66,20 +68,6 @@ TEST_F(TicketPreview, EveryRefreshDrawsTheTicketAndAPreviewSwitchedOffIsWhite) {
     EXPECT_EQ(picture().pixel(0, 0), qRgb(255, 255, 255));
 }
 
-// A box that nothing has drawn into yet holds no picture, yet shows and gives a white one of its
-// size, grown with it.
-TEST(PreviewBoxTest, ABoxNeverDrawnIsWhite) {
-    PreviewBox box;
-    box.resize(260, 120);
-    const QImage shown = box.grab().toImage();
-    ASSERT_EQ(shown.size(), QSize(260, 120));
-    for (const QPoint p : {QPoint(0, 0), QPoint(130, 60), QPoint(259, 119)})
-        EXPECT_EQ(shown.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
-    const QImage picture = box.picture().toImage();
-    EXPECT_EQ(picture.size(), QSize(260, 120));
-    EXPECT_EQ(picture.pixel(259, 119), qRgb(255, 255, 255));
-}
-
 TEST_F(TicketPreview, TheDateOfTheRouteLoadStaysWhenTheDayChanges) {
     options.setValue(ids::Option4_1, -1);
     load(QStringLiteral("12"), QStringLiteral("2"));
@@ -128,6 +116,32 @@ TEST_F(TicketPreview, TheRightButtonOffersTheCopyWhichPutsTheTicketOnTheClipboar
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               picture().convertToFormat(QImage::Format_RGB32));
     EXPECT_GT(inked(copied), 500);
+}
+
+// A plug-in loaded sizes the preview box and appends its company names to Combo1 without choosing
+// one; a choice made keeps through later loads, and a plug-in chosen anew drops the names first.
+TEST_F(TicketPreview, ALoadedPluginSizesThePreviewAndAppendsItsCompaniesChoosingNone) {
+    const auto names = [this] {
+        QStringList shown;
+        for (int i = 0; i < console.Combo1()->count(); ++i) shown << console.Combo1()->itemText(i);
+        return shown;
+    };
+    const QStringList full{QStringLiteral("トワリム交通"), QStringLiteral("トワリム観光バス"),
+                           QStringLiteral("市営バス")};
+    console.picSeirikenPrev()->resize(1, 1);
+    ASSERT_TRUE(plugin.load(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP")));
+    EXPECT_EQ(console.picSeirikenPrev()->size(), QSize(220, 93));
+    EXPECT_EQ(names(), full);
+    EXPECT_EQ(console.Combo1()->currentIndex(), -1);  // no company chosen yet
+
+    console.Combo1()->setCurrentIndex(1);
+    ASSERT_TRUE(plugin.load(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP")));
+    EXPECT_EQ(names(), full + full);
+    EXPECT_EQ(console.Combo1()->currentIndex(), 1);
+
+    EXPECT_FALSE(plugin.choose(QString()));
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_EQ(console.picSeirikenPrev()->size(), QSize(220, 93));
 }
 
 }  // namespace

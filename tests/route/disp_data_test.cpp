@@ -1,35 +1,25 @@
 #include <gtest/gtest.h>
-#include <QImage>
-#include <QPainter>
 
 #include "options/option_ids.h"
-#include "platform/cp932.h"
-#include "reslib/resource_library.h"
 #include "route/disp_data.h"
-#include "route/preview_box.h"
+#include "route/ticket_printer.h"
 #include "tests/route/route_fixture.h"
 
 namespace {
 
-// Records the ticket drawings the refresh asks for, and draws a black bar so it shows.
-class RecordingLibrary : public ResourceLibrary {
+// Records the tickets the refresh asks for; `blank` tells whether the last refresh showed none.
+class RecordingPrinter : public TicketPrinter {
 public:
-    ScopedReplacement<ResourceLibrarySeam> installed_{this};
-    RecordingLibrary() {}
-    struct Drawing {
-        QByteArray plugin, stop, date, time;
-        std::int32_t route;
-        std::int16_t ticket, index, company;
-    };
-    std::int32_t Velk4_DrawSeiriken(const QByteArray& plugin, QPainter* dc, const QByteArray& stop,
-                                    const QByteArray& date, const QByteArray& time,
-                                    std::int32_t route, std::int16_t ticket, std::int16_t index,
-                                    std::int16_t company) override {
-        drawings.push_back({plugin, stop, date, time, route, ticket, index, company});
-        dc->fillRect(0, 0, 10, 10, Qt::black);
-        return 1;
+    void print(const TicketRequest& request) override {
+        drawings.push_back(request);
+        blank_ = false;
     }
-    std::vector<Drawing> drawings;
+    void blank() override { blank_ = true; }
+    bool shownBlank() const { return blank_; }
+    std::vector<TicketRequest> drawings;
+
+private:
+    bool blank_ = false;
 };
 
 class Refresh : public ::testing::Test {
@@ -45,7 +35,7 @@ protected:
     RouteError show(int n, bool lateNight = false) {
         log.clear();
         const RefreshInputs in{route, routeSetDate, options, lateNight, -1};
-        return DispData(n, in, writer, &preview);
+        return DispData(n, in, writer, &printer);
     }
     // The cells written, in order, as "cell value".
     std::vector<QString> cellWrites() const {
@@ -61,7 +51,7 @@ protected:
     OptionsStore options;
     std::vector<QString> log;
     RecordingPanel writer{panel, log};
-    PreviewBox preview;
+    RecordingPrinter printer;
     RouteState route;
     QString routeSetDate = QStringLiteral("02-28-2026");
 };
@@ -152,7 +142,7 @@ TEST_F(Refresh, InformationDigitsWinOverFaresInTheirOrder) {
         for (auto [id, value] : c.settings) fresh.setValue(id, value);
         log.clear();
         const RefreshInputs in{route, routeSetDate, fresh, true, -1};
-        ASSERT_EQ(DispData(5, in, writer, &preview), RouteError::None) << c.what;
+        ASSERT_EQ(DispData(5, in, writer, &printer), RouteError::None) << c.what;
         std::vector<QString> writes = cellWrites();
         ASSERT_EQ(writes.size(), 19u + c.lastWrites.size()) << c.what;
         EXPECT_EQ(std::vector<QString>(writes.begin() + 19, writes.end()), c.lastWrites) << c.what;
@@ -180,18 +170,10 @@ TEST_F(Refresh, RecordsAndColumnsOutsideTheirTablesAreIndexErrors) {
 }
 
 TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
-    RecordingLibrary library;
     route.StartSection = 24;
-    const auto blank = [&] {
-        const QImage image = preview.picture().toImage();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
-        return true;
-    };
     show(4);
-    EXPECT_TRUE(library.drawings.empty());
-    EXPECT_TRUE(blank());
+    EXPECT_TRUE(printer.drawings.empty());
+    EXPECT_TRUE(printer.shownBlank());
 
     options.setValue(ids::chkUseSeiriPrev, 1);
     options.setText(ids::txtSeiriPlgDir, QStringLiteral("/plug/ins.4SP"));
@@ -202,21 +184,21 @@ TEST_F(Refresh, ThePreviewIsDrawnOnlyWhenSwitchedOnWithTheChosenDate) {
     for (auto [choice, date] : dates) {
         options.setValue(choice, -1);
         show(4);
-        ASSERT_FALSE(library.drawings.empty());
-        const RecordingLibrary::Drawing& d = library.drawings.back();
-        EXPECT_EQ(d.date, date.toLatin1()) << choice.row().control;
-        EXPECT_EQ(d.plugin, QByteArray("/plug/ins.4SP"));
-        EXPECT_EQ(d.stop, cp932::encode(QStringLiteral("停留所4")));
-        EXPECT_EQ(d.time, QByteArray("21:04:09"));
+        ASSERT_FALSE(printer.drawings.empty());
+        const TicketRequest& d = printer.drawings.back();
+        EXPECT_EQ(d.date, date) << choice.row().control;
+        EXPECT_EQ(d.plugin, QStringLiteral("/plug/ins.4SP"));
+        EXPECT_EQ(d.stopName, QStringLiteral("停留所4"));
+        EXPECT_EQ(d.time, QStringLiteral("21:04:09"));
         EXPECT_EQ(d.route, 12);
-        EXPECT_EQ(d.ticket, 4);
-        EXPECT_EQ(d.index, 4);
-        EXPECT_EQ(d.company, -1);
-        EXPECT_FALSE(blank());
+        EXPECT_EQ(d.ticketNumber, 4);
+        EXPECT_EQ(d.stopIndex, 4);
+        EXPECT_EQ(d.companyIndex, -1);
+        EXPECT_FALSE(printer.shownBlank());
     }
     options.setValue(ids::chkUseSeiriPrev, 0);
     show(4);
-    EXPECT_TRUE(blank());
+    EXPECT_TRUE(printer.shownBlank());
 }
 
 }  // namespace

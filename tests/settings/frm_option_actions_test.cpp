@@ -9,6 +9,7 @@
 #include "options/options_store.h"
 #include "platform/cp932.h"
 #include "platform/file_browser.h"
+#include "preview/loaded_plugin.h"
 #include "settings/bound_controls.h"
 #include "settings/frm_option.h"
 #include "tests/support/cell_pixels.h"
@@ -44,7 +45,8 @@ protected:
     ScriptedPickers pickers;
     RecordingFileBrowser browser;
     OptionsStore store;
-    frmOption dialog{store};
+    LoadedPlugin plugin;
+    frmOption dialog{store, plugin};
     void SetUp() override { dialog.Load(); }
     QPushButton* button(OptionId colour) {
         return qobject_cast<QPushButton*>(dialog.control(colour));

@@ -12,6 +12,7 @@
 
 #include "options/option_ids.h"
 #include "options/options_store.h"
+#include "preview/loaded_plugin.h"
 #include "settings/frm_option.h"
 #include "tests/support/accessible.h"
 #include "tests/support/fakes.h"
@@ -24,7 +25,8 @@ class FrmOptionLayout : public ::testing::Test {
 protected:
     FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 30))};
     OptionsStore store;
-    frmOption dialog{store};
+    LoadedPlugin plugin;
+    frmOption dialog{store, plugin};
     void SetUp() override {
         dialog.Load();
         dialog.setModal(false);

@@ -12,6 +12,7 @@
 #include "options/option_ids.h"
 #include "options/option_rules.h"
 #include "options/options_store.h"
+#include "preview/loaded_plugin.h"
 #include "settings/bound_controls.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
@@ -24,7 +25,8 @@ class FrmOptionTest : public ::testing::Test {
 protected:
     FixedClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 30))};
     OptionsStore store;
-    frmOption dialog{store};
+    LoadedPlugin plugin;
+    frmOption dialog{store, plugin};
     void SetUp() override { dialog.Load(); }
     template <class W>
     W* widget(const char* frame) {
@@ -219,7 +221,7 @@ TEST_F(FrmOptionTest, EachSwitchEnablesExactlyItsOwnControls) {
 TEST_F(FrmOptionTest, ARestoredLabelSwitchOffDisablesTheLabelOptionsOfANewDialog) {
     OptionsStore restored;
     restored.setValue(ids::Check1, 0);
-    frmOption again{restored};
+    frmOption again{restored, plugin};
     for (OptionId id :
          {ids::Command5_0, ids::Command5_1, ids::Command5_2, ids::Combo2, ids::Check2})
         EXPECT_FALSE(again.control(id)->isEnabled()) << id.row().control;

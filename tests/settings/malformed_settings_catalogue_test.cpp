@@ -16,7 +16,6 @@
 
 #include "options/option_ids.h"
 #include "platform/cp932.h"
-#include "preview/preview_console.h"
 #include "tests/settings/plugin_page_fixture.h"
 #include "tests/settings/settings_samples.h"
 #include "tests/settings/settings_windows.h"

@@ -11,6 +11,7 @@
 
 #include "options/option_ids.h"
 #include "options/options_store.h"
+#include "preview/loaded_plugin.h"
 #include "settings/frm_option.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     OptionsStore store;
-    frmOption dialog(store);
+    LoadedPlugin plugin;
+    frmOption dialog(store, plugin);
     dialog.Load();
     store.setValue(ids::Option3_1, -1);
     store.setValue(ids::chkUseSeiriPrev, 1);

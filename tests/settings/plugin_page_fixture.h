@@ -1,11 +1,10 @@
 #pragma once
 
-// The preview page of the options dialog over real plug-in files: the dialog loaded, the console
-// it fills (the company list and the preview's size), and the plug-in picker answering as the test
-// says.
+// The preview page of the options dialog over real plug-in files: the dialog loaded, what the
+// console takes from the plug-in loaded (the company list and the preview's size), and the
+// plug-in picker answering as the test says.
 
 #include <gtest/gtest.h>
-#include <QComboBox>
 #include <QDateTime>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,17 +17,28 @@
 #include "options/option_ids.h"
 #include "options/options_store.h"
 #include "platform/cp932.h"
-#include "preview/preview_console.h"
+#include "preview/loaded_plugin.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
 #include "tests/support/picker_fake.h"
 
-class FakeConsole : public PreviewConsole {
+// The console's part of a plug-in, following it as the console does: the company names shown
+// (dropped when asked, appended as each plug-in loads) and the preview's size.
+class FakeConsole {
 public:
-    QComboBox* companyList() override { return &Combo1; }
-    void setPreviewSize(QSize pixels) override { previewSize = pixels; }
-    QComboBox Combo1;
+    explicit FakeConsole(const LoadedPlugin& plugin) {
+        QObject::connect(&plugin, &LoadedPlugin::changed, &context_, [this, &plugin] {
+            previewSize = plugin.ticketSize();
+            companies << plugin.companies();
+        });
+        QObject::connect(&plugin, &LoadedPlugin::companiesCleared, &context_,
+                         [this] { companies.clear(); });
+    }
+    QStringList companies;
     QSize previewSize{220, 93};
+
+private:
+    QObject context_;
 };
 
 // The pickers, and the date picker answering as the test says.
@@ -49,7 +59,6 @@ protected:
     // Loads the dialog; the page's buttons work while the preview is in use.
     void openPage() {
         dialog.Load();
-        dialog.setPreviewConsole(&console);
         store.setValue(ids::chkUseSeiriPrev, 1);
     }
     // Chooses the file in the picker and clicks "...".
@@ -67,7 +76,8 @@ protected:
     RecordingMessageBoxes boxes;
     PluginPickers library;
     OptionsStore store;
-    frmOption dialog{store};
-    FakeConsole console;
+    LoadedPlugin loaded;
+    frmOption dialog{store, loaded};
+    FakeConsole console{loaded};
     QTemporaryDir folder;
 };

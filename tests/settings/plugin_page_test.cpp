@@ -2,7 +2,6 @@
 // library over real plug-in files, its property list and notes, the console's company list and
 // preview size, and the fixed date.
 #include <gtest/gtest.h>
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -23,13 +22,9 @@ class PluginPage : public PluginPageFixture {
 protected:
     void SetUp() override {
         openPage();
-        console.Combo1.addItem(QStringLiteral("前の社名"));
+        console.companies << QStringLiteral("前の社名");
     }
-    QStringList companies() const {
-        QStringList names;
-        for (int i = 0; i < console.Combo1.count(); ++i) names << console.Combo1.itemText(i);
-        return names;
-    }
+    QStringList companies() const { return console.companies; }
     QString file(const char* name, const QByteArray& bytes) {
         const QString path = folder.filePath(QString::fromUtf8(name));
         QFile f(path);
@@ -71,7 +66,7 @@ TEST_F(PluginPage, APluginWithBarcodesListsTenLinesAndItsCompanies) {
     EXPECT_EQ(companies(),
               (QStringList{QStringLiteral("トワリム交通"), QStringLiteral("トワリム観光バス"),
                            QStringLiteral("市営バス")}));
-    EXPECT_EQ(console.Combo1.currentIndex(), -1);  // no company chosen yet
+    EXPECT_EQ(loaded.companies(), companies());
     EXPECT_EQ(console.previewSize, QSize(220, 93));
 
     // A second plug-in with other names replaces them, and its size goes to the preview.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "options/options_store.h"
+#include "preview/loaded_plugin.h"
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
 #include "settings/settings_forms.h"
@@ -49,7 +50,8 @@ public:
 // with real cells and display, and the forms.
 struct Windows {
     OptionsStore store;
-    frmOption dialog{store};
+    LoadedPlugin plugin;
+    frmOption dialog{store, plugin};
     FakePanel panel;
     RecordingForms forms;
     mdlIniIoEx settings{panel, store, forms};

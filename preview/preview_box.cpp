@@ -1,7 +1,9 @@
-#include "route/preview_box.h"
+#include "preview/preview_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "preview/print_ticket.h"
 
 PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picSeirikenPrev"));
@@ -21,6 +23,20 @@ void PreviewBox::clear() {
     if (picture_.isNull()) return;
     if (picture_.size() != size()) picture_ = QPixmap(size());
     picture_.fill(Qt::white);
+}
+
+void PreviewBox::print(const TicketRequest& request) {
+    clear();
+    {
+        QPainter dc(&picture());
+        printTicket(dc, request);
+    }
+    repaint();
+}
+
+void PreviewBox::blank() {
+    clear();
+    repaint();
 }
 
 void PreviewBox::paintEvent(QPaintEvent*) {
