@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cctype>
 #include <map>
 #include <set>
 #include <vector>
@@ -21,6 +22,26 @@ TEST(OptionTable, EveryStoredFieldAppearsOnce) {
     for (int record = 1; record <= 6; ++record)
         for (int field = 1; field <= fieldsPerRecord[record - 1]; ++field)
             EXPECT_TRUE(fields.count({record, field})) << record << "." << field;
+}
+
+TEST(OptionTable, EveryRowHasAPlainNameOfItsOwnAndAHelpLine) {
+    std::set<std::string_view> names;
+    for (const OptionRow& row : optionTable()) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.control << " " << row.name;
+        // camelCase: a small letter first, then letters and digits.
+        ASSERT_FALSE(row.name.empty()) << row.control;
+        EXPECT_TRUE(row.name.front() >= 'a' && row.name.front() <= 'z') << row.name;
+        for (char c : row.name)
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << row.name;
+        EXPECT_NE(row.name, row.control) << row.control;
+        // One line of Japanese text, ending as a sentence does.
+        const QString help = QString::fromUtf8(row.help.data(), qsizetype(row.help.size()));
+        EXPECT_FALSE(help.isEmpty()) << row.control;
+        EXPECT_FALSE(help.contains(QLatin1Char('\n'))) << row.control;
+        EXPECT_TRUE(help.endsWith(QStringLiteral("。"))) << row.control;
+    }
+    EXPECT_EQ(ids::Text2_0.row().name, "fareFolder");
+    EXPECT_EQ(ids::Text2_1.row().name, "tapeFolder");
 }
 
 TEST(OptionTable, EachGroupHasOneSelectedButtonAtFirstStart) {
