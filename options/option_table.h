@@ -13,16 +13,29 @@
 // edited, where it stands in the dialog, its value at a first start, and where the settings file
 // keeps it. The dialog makes its controls from the rows, the enabling rules switch its frames, and
 // the settings file walks the same rows. The table is compile-time data: `opt("Check3(0)")` finds
-// a row while compiling, so a misspelt control name does not build.
+// a row while compiling, so a misspelt control name does not build, and an id carries the kind of
+// its row, so that an option is read and written only as what it is.
 
 inline constexpr std::size_t kOptionCount = option_rows::kRows.size();
 
-// An option, by its row in the table. Made only by `opt`, or by `OptionId::all()`.
+template <OptionKind K>
+class TypedOptionId;
+
+// An option of any kind, by its row in the table: the handle of the code that walks every row
+// (the settings records, the dialog's controls, the enabling rules). Made by `opt`, by
+// `OptionId::all()`, or from a typed id.
 class OptionId {
 public:
+    constexpr OptionId() = default;
+
     constexpr std::size_t index() const { return index_; }
     constexpr const OptionRow& row() const { return option_rows::kRows[index_]; }
+    constexpr OptionKind kind() const { return row().kind; }
     constexpr bool operator==(const OptionId&) const = default;
+
+    // The same option as a typed id, when its row is of that kind.
+    template <OptionKind K>
+    constexpr std::optional<TypedOptionId<K>> as() const;
 
     static constexpr OptionId at(std::size_t index) { return OptionId(index); }
     // Every option in table order.
@@ -31,17 +44,64 @@ public:
         for (std::size_t i = 0; i < kOptionCount; ++i) ids[i] = OptionId(i);
         return ids;
     }
-    constexpr OptionId() = default;
 
 private:
     constexpr explicit OptionId(std::size_t index) : index_(index) {}
     std::size_t index_ = 0;
 };
 
+struct FoundOption;
+
+// An option whose row is of kind K: the options store reads and writes it only as that kind
+// (a check box as a bool, a path as a text ...). Made by `opt` for a row of that kind, or by
+// `OptionId::as`; it stands for an OptionId wherever one is asked for.
+template <OptionKind K>
+class TypedOptionId {
+public:
+    static constexpr OptionKind kind = K;
+
+    constexpr std::size_t index() const { return index_; }
+    constexpr const OptionRow& row() const { return option_rows::kRows[index_]; }
+    constexpr operator OptionId() const { return OptionId::at(index_); }
+    constexpr bool operator==(const TypedOptionId&) const = default;
+
+private:
+    friend class OptionId;
+    friend struct FoundOption;
+    constexpr explicit TypedOptionId(std::size_t index) : index_(index) {}
+    std::size_t index_;
+};
+
+using CheckId = TypedOptionId<OptionKind::Check>;
+using ChoiceId = TypedOptionId<OptionKind::Choice>;
+using PositionId = TypedOptionId<OptionKind::Position>;
+using ColourId = TypedOptionId<OptionKind::Colour>;
+using PathId = TypedOptionId<OptionKind::Path>;
+using TextId = TypedOptionId<OptionKind::Text>;
+
+template <OptionKind K>
+constexpr std::optional<TypedOptionId<K>> OptionId::as() const {
+    if (kind() != K) return std::nullopt;
+    return TypedOptionId<K>(index_);
+}
+
+// A row found by `opt`, while compiling: it becomes an OptionId, or the typed id of its own kind.
+// Declaring it as an id of another kind does not build.
+struct FoundOption {
+    std::size_t index;
+
+    consteval operator OptionId() const { return OptionId::at(index); }
+    template <OptionKind K>
+    consteval operator TypedOptionId<K>() const {
+        if (option_rows::kRows[index].kind != K) throw "the option is of another kind";
+        return TypedOptionId<K>(index);
+    }
+};
+
 // The option held by a control, found while compiling: an unknown name does not build.
-consteval OptionId opt(std::string_view control) {
+consteval FoundOption opt(std::string_view control) {
     for (std::size_t i = 0; i < kOptionCount; ++i)
-        if (option_rows::kRows[i].control == control) return OptionId::at(i);
+        if (option_rows::kRows[i].control == control) return FoundOption{i};
     throw "no option control of this name";
 }
 

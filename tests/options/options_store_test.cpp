@@ -82,7 +82,7 @@ TEST(OptionsStore, StartsAtTheDesignedValues) {
     OptionsStore store;
     EXPECT_EQ(store.value(ids::Command5_0), 0x00008000);  // start-up sets the default later
     EXPECT_EQ(store.value(ids::Command5_2), 0x00C0FFC0);
-    EXPECT_EQ(store.value(ids::Check1), 1);
+    EXPECT_TRUE(store.checked(ids::Check1));
     EXPECT_EQ(store.value(ids::Combo6), -1);
     EXPECT_EQ(store.value(ids::Combo1), 0);
     EXPECT_TRUE(store.selected(ids::Option6_1));
@@ -133,7 +133,8 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
         }
     }
     OptionsStore store;
-    EXPECT_FALSE(store.setText(ids::Combo1, QStringLiteral("3")));
+    // By row, a list refuses a text (by its typed id, such a write does not build).
+    EXPECT_FALSE(store.setText(OptionId(ids::Combo1), QStringLiteral("3")));
     EXPECT_TRUE(store.setText(ids::txtSelectSound_9, QStringLiteral("/tmp/二.wav")));
     EXPECT_EQ(store.text(ids::txtSelectSound_9), QStringLiteral("/tmp/二.wav"));
 }
@@ -143,16 +144,16 @@ TEST(OptionsStore, OptionButtonsOfOneFrameAreOneGroup) {
     std::vector<OptionId> announced;
     QObject::connect(&store, &OptionsStore::changed, [&](OptionId id) { announced.push_back(id); });
     EXPECT_TRUE(store.setValue(ids::Option2_1, -1));
-    EXPECT_EQ(store.value(ids::Option2_0), 0);
-    EXPECT_EQ(store.value(ids::Option2_1), -1);
+    EXPECT_FALSE(store.selected(ids::Option2_0));
+    EXPECT_TRUE(store.selected(ids::Option2_1));
     // The pre-announcement pair shares the name but not the frame.
-    EXPECT_EQ(store.value(ids::Option2_2), -1);
+    EXPECT_TRUE(store.selected(ids::Option2_2));
     EXPECT_EQ(announced, (std::vector<OptionId>{ids::Option2_0, ids::Option2_1}));
 
     // Clearing the selected button leaves the group without a selection.
     announced.clear();
     EXPECT_TRUE(store.setValue(ids::Option2_1, 0));
-    EXPECT_EQ(store.value(ids::Option2_0), 0);
+    EXPECT_FALSE(store.selected(ids::Option2_0));
     EXPECT_EQ(announced, (std::vector<OptionId>{ids::Option2_1}));
     // Writing what is already there announces nothing.
     announced.clear();

@@ -68,8 +68,8 @@ TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
                 break;
         }
     }
-    for (OptionId id :
-         {ids::Combo4_0, ids::Combo4_1, ids::Combo4_2, ids::Combo4_3, ids::Combo4_4, ids::Check3_4})
+    for (OptionId id : std::initializer_list<OptionId>{ids::Combo4_0, ids::Combo4_1, ids::Combo4_2,
+                                                       ids::Combo4_3, ids::Combo4_4, ids::Check3_4})
         EXPECT_FALSE(widget<QWidget>(id)->isEnabled()) << id.row().control;
     EXPECT_TRUE(widget<QWidget>(ids::Check3_0)->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
@@ -109,15 +109,15 @@ TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
 
 TEST_F(FrmOptionTest, WhatTheUserDoesIsInTheStoreAtOnce) {
     widget<QCheckBox>(ids::Check3_3)->click();
-    EXPECT_EQ(store.value(ids::Check3_3), 1);
+    EXPECT_TRUE(store.checked(ids::Check3_3));
     widget<QRadioButton>(ids::Option6_0)->click();
-    EXPECT_EQ(store.value(ids::Option6_0), -1);
-    EXPECT_EQ(store.value(ids::Option6_1), 0);
+    EXPECT_TRUE(store.selected(ids::Option6_0));
+    EXPECT_FALSE(store.selected(ids::Option6_1));
     EXPECT_FALSE(widget<QRadioButton>(ids::Option6_1)->isChecked());
     // A click on the selected button keeps it selected.
     widget<QRadioButton>(ids::Option6_0)->click();
     EXPECT_TRUE(widget<QRadioButton>(ids::Option6_0)->isChecked());
-    EXPECT_EQ(store.value(ids::Option6_0), -1);
+    EXPECT_TRUE(store.selected(ids::Option6_0));
     widget<QComboBox>(ids::Combo1)->setCurrentIndex(29);
     EXPECT_EQ(store.value(ids::Combo1), 29);
     auto* path = widget<QLineEdit>(ids::txtSelectSound_9);
@@ -212,7 +212,7 @@ TEST_F(FrmOptionTest, EachSwitchEnablesExactlyItsOwnControls) {
     widget<QCheckBox>(ids::Check3_0)->click();
     const std::vector<bool> before = enabledControls();
     widget<QCheckBox>(ids::Check3_4)->click();
-    EXPECT_EQ(store.value(ids::Check3_4), 1);
+    EXPECT_TRUE(store.checked(ids::Check3_4));
     EXPECT_EQ(enabledControls(), before);
 }
 
@@ -220,8 +220,8 @@ TEST_F(FrmOptionTest, ARestoredLabelSwitchOffDisablesTheLabelOptionsOfANewDialog
     OptionsStore restored;
     restored.setValue(ids::Check1, 0);
     frmOption again{restored};
-    for (OptionId id :
-         {ids::Command5_0, ids::Command5_1, ids::Command5_2, ids::Combo2, ids::Check2})
+    for (OptionId id : std::initializer_list<OptionId>{ids::Command5_0, ids::Command5_1,
+                                                       ids::Command5_2, ids::Combo2, ids::Check2})
         EXPECT_FALSE(again.control(id)->isEnabled()) << id.row().control;
     EXPECT_TRUE(again.control(ids::Check1)->isEnabled());
 }
