@@ -142,6 +142,9 @@ private:
 BoundControl::BoundControl(OptionsStore& store, OptionId id, QWidget* widget)
     : QObject(widget), store_(store), id_(id), widget_(widget) {
     widget_->setObjectName(qs(id.row().control));
+    // The option's help line. It is set first, so that a tooltip the dialog's layout gives a
+    // control of its own replaces it.
+    widget_->setToolTip(qs(id.row().help));
     connect(&store_, &OptionsStore::changed, this, [this](OptionId changed) {
         if (changed == id_) showValue();
     });

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "controls/kv_degit.h"
 #include "options/option_ids.h"
@@ -74,6 +77,25 @@ TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
     EXPECT_TRUE(widget<QWidget>(ids::Check3_0)->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(FrmOptionTest, EveryOptionControlShowsItsHelpLineAsItsTooltip) {
+    for (OptionId id : OptionId::all())
+        EXPECT_EQ(dialog.control(id)->toolTip(), qs(id.row().help)) << id.row().control;
+    // Resting the pointer on a control shows it, on a disabled one too.
+    dialog.show();
+    for (OptionId id : std::initializer_list<OptionId>{ids::Check3_0, ids::Combo4_0, ids::Text2_1,
+                                                       ids::Command9_2, ids::Option2_1}) {
+        QWidget* w = dialog.control(id);
+        QHelpEvent rest(QEvent::ToolTip, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(w, &rest);
+        EXPECT_TRUE(QToolTip::isVisible()) << id.row().control;
+        EXPECT_EQ(QToolTip::text(), qs(id.row().help)) << id.row().control;
+        QToolTip::hideText();
+    }
+    EXPECT_FALSE(dialog.control(ids::Combo4_0)->isEnabled());
+    EXPECT_EQ(dialog.control(ids::Check3_0)->toolTip(),
+              QStringLiteral("停留所の順番（区間・個数）を指定したコマに表示します。"));
 }
 
 TEST_F(FrmOptionTest, LoadFillsTheLists) {
