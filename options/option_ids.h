@@ -3,77 +3,80 @@
 #include "options/option_table.h"
 
 // Every option by name, for the code that reads and writes it: `ids::Check3_0` is the option
-// held by the control "Check3(0)". Each is found in the table while compiling, so a name that
-// no control has does not build, and this list must name every option once.
+// held by the control "Check3(0)", a CheckId. Each is found in the table while compiling, so a
+// name that no control has does not build, nor one declared as another kind than its row's; this
+// list must name every option once. The ids keep the device's control names, as the dialog's
+// widgets do; an option's plain name ("showStopOrder") is in its row, for tooltips and the
+// glossary.
 namespace ids {
 
-inline constexpr OptionId Text2_0 = opt("Text2(0)");
-inline constexpr OptionId Text2_1 = opt("Text2(1)");
-inline constexpr OptionId Check1 = opt("Check1");
-inline constexpr OptionId Command5_0 = opt("Command5(0)");
-inline constexpr OptionId Command5_1 = opt("Command5(1)");
-inline constexpr OptionId Command5_2 = opt("Command5(2)");
-inline constexpr OptionId Combo2 = opt("Combo2");
-inline constexpr OptionId Check2 = opt("Check2");
-inline constexpr OptionId Option3_0 = opt("Option3(0)");
-inline constexpr OptionId Option3_1 = opt("Option3(1)");
-inline constexpr OptionId Option3_7 = opt("Option3(7)");
-inline constexpr OptionId Option3_6 = opt("Option3(6)");
-inline constexpr OptionId txtSelectPanel_0 = opt("txtSelectPanel(0)");
-inline constexpr OptionId Option3_3 = opt("Option3(3)");
-inline constexpr OptionId Option3_2 = opt("Option3(2)");
-inline constexpr OptionId txtSelectPanel_1 = opt("txtSelectPanel(1)");
-inline constexpr OptionId Option3_4 = opt("Option3(4)");
-inline constexpr OptionId Option3_5 = opt("Option3(5)");
-inline constexpr OptionId txtSelectPanel_2 = opt("txtSelectPanel(2)");
-inline constexpr OptionId Command8_0 = opt("Command8(0)");
-inline constexpr OptionId Command8_1 = opt("Command8(1)");
-inline constexpr OptionId Command8_2 = opt("Command8(2)");
-inline constexpr OptionId Check3_0 = opt("Check3(0)");
-inline constexpr OptionId Combo4_0 = opt("Combo4(0)");
-inline constexpr OptionId Check3_4 = opt("Check3(4)");
-inline constexpr OptionId Check3_1 = opt("Check3(1)");
-inline constexpr OptionId Combo4_1 = opt("Combo4(1)");
-inline constexpr OptionId Check3_2 = opt("Check3(2)");
-inline constexpr OptionId Combo4_2 = opt("Combo4(2)");
-inline constexpr OptionId Check3_3 = opt("Check3(3)");
-inline constexpr OptionId Combo4_4 = opt("Combo4(4)");
-inline constexpr OptionId Combo4_3 = opt("Combo4(3)");
-inline constexpr OptionId Command9_0 = opt("Command9(0)");
-inline constexpr OptionId Command9_1 = opt("Command9(1)");
-inline constexpr OptionId Combo3 = opt("Combo3");
-inline constexpr OptionId Check4 = opt("Check4");
-inline constexpr OptionId Combo6 = opt("Combo6");
-inline constexpr OptionId Command9_2 = opt("Command9(2)");
-inline constexpr OptionId Combo5 = opt("Combo5");
-inline constexpr OptionId Check5 = opt("Check5");
-inline constexpr OptionId txtSelectSound_0 = opt("txtSelectSound(0)");
-inline constexpr OptionId txtSelectSound_1 = opt("txtSelectSound(1)");
-inline constexpr OptionId Option2_0 = opt("Option2(0)");
-inline constexpr OptionId Option2_1 = opt("Option2(1)");
-inline constexpr OptionId Option6_0 = opt("Option6(0)");
-inline constexpr OptionId Option6_1 = opt("Option6(1)");
-inline constexpr OptionId txtSelectSound_7 = opt("txtSelectSound(7)");
-inline constexpr OptionId Combo1 = opt("Combo1");
-inline constexpr OptionId txtSelectSound_8 = opt("txtSelectSound(8)");
-inline constexpr OptionId txtSelectSound_9 = opt("txtSelectSound(9)");
-inline constexpr OptionId txtSelectSound_10 = opt("txtSelectSound(10)");
-inline constexpr OptionId Option2_2 = opt("Option2(2)");
-inline constexpr OptionId Option2_3 = opt("Option2(3)");
-inline constexpr OptionId Option7_0 = opt("Option7(0)");
-inline constexpr OptionId Option7_1 = opt("Option7(1)");
-inline constexpr OptionId txtSelectSound_3 = opt("txtSelectSound(3)");
-inline constexpr OptionId txtSelectSound_4 = opt("txtSelectSound(4)");
-inline constexpr OptionId txtSelectSound_5 = opt("txtSelectSound(5)");
-inline constexpr OptionId txtSelectSound_6 = opt("txtSelectSound(6)");
-inline constexpr OptionId chkUseSeiriPrev = opt("chkUseSeiriPrev");
-inline constexpr OptionId txtSeiriPlgDir = opt("txtSeiriPlgDir");
-inline constexpr OptionId Option4_0 = opt("Option4(0)");
-inline constexpr OptionId Option4_1 = opt("Option4(1)");
-inline constexpr OptionId Option4_2 = opt("Option4(2)");
-inline constexpr OptionId Label10 = opt("Label10");
+inline constexpr PathId Text2_0 = opt("Text2(0)");
+inline constexpr PathId Text2_1 = opt("Text2(1)");
+inline constexpr CheckId Check1 = opt("Check1");
+inline constexpr ColourId Command5_0 = opt("Command5(0)");
+inline constexpr ColourId Command5_1 = opt("Command5(1)");
+inline constexpr ColourId Command5_2 = opt("Command5(2)");
+inline constexpr PositionId Combo2 = opt("Combo2");
+inline constexpr CheckId Check2 = opt("Check2");
+inline constexpr ChoiceId Option3_0 = opt("Option3(0)");
+inline constexpr ChoiceId Option3_1 = opt("Option3(1)");
+inline constexpr ChoiceId Option3_7 = opt("Option3(7)");
+inline constexpr ChoiceId Option3_6 = opt("Option3(6)");
+inline constexpr PathId txtSelectPanel_0 = opt("txtSelectPanel(0)");
+inline constexpr ChoiceId Option3_3 = opt("Option3(3)");
+inline constexpr ChoiceId Option3_2 = opt("Option3(2)");
+inline constexpr PathId txtSelectPanel_1 = opt("txtSelectPanel(1)");
+inline constexpr ChoiceId Option3_4 = opt("Option3(4)");
+inline constexpr ChoiceId Option3_5 = opt("Option3(5)");
+inline constexpr PathId txtSelectPanel_2 = opt("txtSelectPanel(2)");
+inline constexpr ColourId Command8_0 = opt("Command8(0)");
+inline constexpr ColourId Command8_1 = opt("Command8(1)");
+inline constexpr ColourId Command8_2 = opt("Command8(2)");
+inline constexpr CheckId Check3_0 = opt("Check3(0)");
+inline constexpr PositionId Combo4_0 = opt("Combo4(0)");
+inline constexpr CheckId Check3_4 = opt("Check3(4)");
+inline constexpr CheckId Check3_1 = opt("Check3(1)");
+inline constexpr PositionId Combo4_1 = opt("Combo4(1)");
+inline constexpr CheckId Check3_2 = opt("Check3(2)");
+inline constexpr PositionId Combo4_2 = opt("Combo4(2)");
+inline constexpr CheckId Check3_3 = opt("Check3(3)");
+inline constexpr PositionId Combo4_4 = opt("Combo4(4)");
+inline constexpr PositionId Combo4_3 = opt("Combo4(3)");
+inline constexpr ColourId Command9_0 = opt("Command9(0)");
+inline constexpr ColourId Command9_1 = opt("Command9(1)");
+inline constexpr PositionId Combo3 = opt("Combo3");
+inline constexpr CheckId Check4 = opt("Check4");
+inline constexpr PositionId Combo6 = opt("Combo6");
+inline constexpr ColourId Command9_2 = opt("Command9(2)");
+inline constexpr PositionId Combo5 = opt("Combo5");
+inline constexpr CheckId Check5 = opt("Check5");
+inline constexpr PathId txtSelectSound_0 = opt("txtSelectSound(0)");
+inline constexpr PathId txtSelectSound_1 = opt("txtSelectSound(1)");
+inline constexpr ChoiceId Option2_0 = opt("Option2(0)");
+inline constexpr ChoiceId Option2_1 = opt("Option2(1)");
+inline constexpr ChoiceId Option6_0 = opt("Option6(0)");
+inline constexpr ChoiceId Option6_1 = opt("Option6(1)");
+inline constexpr PathId txtSelectSound_7 = opt("txtSelectSound(7)");
+inline constexpr PositionId Combo1 = opt("Combo1");
+inline constexpr PathId txtSelectSound_8 = opt("txtSelectSound(8)");
+inline constexpr PathId txtSelectSound_9 = opt("txtSelectSound(9)");
+inline constexpr PathId txtSelectSound_10 = opt("txtSelectSound(10)");
+inline constexpr ChoiceId Option2_2 = opt("Option2(2)");
+inline constexpr ChoiceId Option2_3 = opt("Option2(3)");
+inline constexpr ChoiceId Option7_0 = opt("Option7(0)");
+inline constexpr ChoiceId Option7_1 = opt("Option7(1)");
+inline constexpr PathId txtSelectSound_3 = opt("txtSelectSound(3)");
+inline constexpr PathId txtSelectSound_4 = opt("txtSelectSound(4)");
+inline constexpr PathId txtSelectSound_5 = opt("txtSelectSound(5)");
+inline constexpr PathId txtSelectSound_6 = opt("txtSelectSound(6)");
+inline constexpr CheckId chkUseSeiriPrev = opt("chkUseSeiriPrev");
+inline constexpr PathId txtSeiriPlgDir = opt("txtSeiriPlgDir");
+inline constexpr ChoiceId Option4_0 = opt("Option4(0)");
+inline constexpr ChoiceId Option4_1 = opt("Option4(1)");
+inline constexpr ChoiceId Option4_2 = opt("Option4(2)");
+inline constexpr TextId Label10 = opt("Label10");
 
-inline constexpr std::array kAll{
+inline constexpr std::array kAll = std::to_array<OptionId>({
     Text2_0,          Text2_1,          Check1,
     Command5_0,       Command5_1,       Command5_2,
     Combo2,           Check2,           Option3_0,
@@ -96,7 +99,7 @@ inline constexpr std::array kAll{
     txtSelectSound_5, txtSelectSound_6, chkUseSeiriPrev,
     txtSeiriPlgDir,   Option4_0,        Option4_1,
     Option4_2,        Label10,
-};
+});
 static_assert(kAll.size() == kOptionCount, "every option has its name here");
 
 }  // namespace ids

@@ -5,9 +5,13 @@
 bool ruleHolds(const OptionsStore& store, const OptionRule& rule) {
     switch (rule.when) {
         case RuleWhen::Checked:
-            return store.checked(rule.source);
+            if (const std::optional<CheckId> box = rule.source.as<OptionKind::Check>())
+                return store.checked(*box);
+            break;
         case RuleWhen::NotSelected:
-            return !store.selected(rule.source);
+            if (const std::optional<ChoiceId> button = rule.source.as<OptionKind::Choice>())
+                return !store.selected(*button);
+            break;
     }
     return true;
 }

@@ -18,37 +18,58 @@ enum class RuleWhen {
 enum class RuleEffect { Enable, EnableAndShow };
 
 struct OptionRule {
-    OptionId source;
+    OptionId source;  // a check box for Checked, an option button for NotSelected
     RuleWhen when;
     RuleEffect effect;
     std::string_view target;  // a control or frame name
 };
 
+// A rule that holds while the check box is checked; a source of another kind does not build.
+consteval OptionRule whileChecked(FoundOption source, RuleEffect effect, std::string_view target) {
+    const CheckId box = source;
+    return {box, RuleWhen::Checked, effect, target};
+}
+// A rule that holds while the option button is not the selected one; a source of another kind
+// does not build.
+consteval OptionRule whileNotSelected(FoundOption source, RuleEffect effect,
+                                      std::string_view target) {
+    const ChoiceId button = source;
+    return {button, RuleWhen::NotSelected, effect, target};
+}
+
 namespace option_rows {
-using W = RuleWhen;
 using E = RuleEffect;
 inline constexpr std::array kRules{
     // The label colours, style and leading zero can be edited while the labels are in use.
-    OptionRule{opt("Check1"), W::Checked, E::Enable, "Frame3"},
+    whileChecked(opt("Check1"), E::Enable, "Frame3"),
     // Each information digit's lists can be edited while its check box is checked.
-    OptionRule{opt("Check3(0)"), W::Checked, E::Enable, "Combo4(0)"},
-    OptionRule{opt("Check3(0)"), W::Checked, E::Enable, "Check3(4)"},
-    OptionRule{opt("Check3(1)"), W::Checked, E::Enable, "Combo4(1)"},
-    OptionRule{opt("Check3(2)"), W::Checked, E::Enable, "Combo4(2)"},
-    OptionRule{opt("Check3(3)"), W::Checked, E::Enable, "Combo4(3)"},
-    OptionRule{opt("Check3(3)"), W::Checked, E::Enable, "Combo4(4)"},
+    whileChecked(opt("Check3(0)"), E::Enable, "Combo4(0)"),
+    whileChecked(opt("Check3(0)"), E::Enable, "Check3(4)"),
+    whileChecked(opt("Check3(1)"), E::Enable, "Combo4(1)"),
+    whileChecked(opt("Check3(2)"), E::Enable, "Combo4(2)"),
+    whileChecked(opt("Check3(3)"), E::Enable, "Combo4(3)"),
+    whileChecked(opt("Check3(3)"), E::Enable, "Combo4(4)"),
     // The picture of each backlight mode is chosen one by one unless the built-in ones are used.
-    OptionRule{opt("Option3(0)"), W::NotSelected, E::EnableAndShow, "Frame6(0)"},
-    OptionRule{opt("Option3(0)"), W::NotSelected, E::EnableAndShow, "Frame6(1)"},
-    OptionRule{opt("Option3(0)"), W::NotSelected, E::EnableAndShow, "Frame6(2)"},
+    whileNotSelected(opt("Option3(0)"), E::EnableAndShow, "Frame6(0)"),
+    whileNotSelected(opt("Option3(0)"), E::EnableAndShow, "Frame6(1)"),
+    whileNotSelected(opt("Option3(0)"), E::EnableAndShow, "Frame6(2)"),
     // The plug-in and its date exist only while the preview is in use.
-    OptionRule{opt("chkUseSeiriPrev"), W::Checked, E::EnableAndShow, "Frame10"},
-    OptionRule{opt("chkUseSeiriPrev"), W::Checked, E::EnableAndShow, "Frame7"},
+    whileChecked(opt("chkUseSeiriPrev"), E::EnableAndShow, "Frame10"),
+    whileChecked(opt("chkUseSeiriPrev"), E::EnableAndShow, "Frame7"),
 };
+
+constexpr bool everyRuleReadsItsSourceAsItsKind() {
+    for (const OptionRule& rule : kRules)
+        if (rule.source.kind() !=
+            (rule.when == RuleWhen::Checked ? OptionKind::Check : OptionKind::Choice))
+            return false;
+    return true;
+}
+static_assert(everyRuleReadsItsSourceAsItsKind());
 
 // The order in which restoring the settings file sets the options: record by record, except
 // that the playing mode of each sound group comes before its choice of sound.
-inline constexpr std::array kRestoreOrder{
+inline constexpr std::array kRestoreOrder = std::to_array<OptionId>({
     opt("Text2(0)"),
     opt("Text2(1)"),
 
@@ -119,7 +140,7 @@ inline constexpr std::array kRestoreOrder{
     opt("Option4(1)"),
     opt("Option4(2)"),
     opt("Label10"),
-};
+});
 static_assert(kRestoreOrder.size() == kOptionCount, "every option is restored once");
 }  // namespace option_rows
 

@@ -21,7 +21,7 @@ bool OptionsStore::accepts(const OptionRow& row, std::int32_t value) {
     return false;
 }
 
-bool OptionsStore::setValue(OptionId id, std::int32_t value) {
+bool OptionsStore::write(OptionId id, std::int32_t value) {
     const OptionRow& row = id.row();
     if (!accepts(row, value)) return false;
     if (values_[id.index()] == value) return true;
@@ -41,7 +41,7 @@ bool OptionsStore::setValue(OptionId id, std::int32_t value) {
     return true;
 }
 
-bool OptionsStore::setText(OptionId id, const QString& text) {
+bool OptionsStore::writeText(OptionId id, const QString& text) {
     const OptionKind kind = id.row().kind;
     if (kind != OptionKind::Path && kind != OptionKind::Text) return false;
     if (texts_[id.index()] == text) return true;

@@ -12,7 +12,9 @@ namespace {
 
 // Each mode's options: its label colour button, its "ユーザーパネル" button and its picture file.
 struct ModeOptions {
-    OptionId labelColour, userPanel, pictureFile;
+    ColourId labelColour;
+    ChoiceId userPanel;
+    PathId pictureFile;
 };
 
 constexpr std::array<ModeOptions, kBacklightModeCount> kModes{{

@@ -11,7 +11,8 @@ void ZeroFareCells(PanelWindow& panel) {
 }
 
 void SetPanelDefaults(PanelWindow& panel, OptionsStore& options) {
-    for (OptionId id : {ids::Check1, ids::Command5_0, ids::Command5_1, ids::Command5_2})
+    for (OptionId id : std::initializer_list<OptionId>{ids::Check1, ids::Command5_0,
+                                                       ids::Command5_1, ids::Command5_2})
         options.setValue(id, id.row().defaultValue);
     panel.setPicture(panel.imgRes(0));
     panel.imgRes(1) = panel.imgRes(0);

@@ -15,7 +15,7 @@ constexpr int kLastFareCell = 23;
 
 // The cell an information digit goes to: list index k of its Combo4 names cell k + 1, and no
 // selection (-1) the hidden cell 0.
-std::optional<int> targetCell(const OptionsStore& options, OptionId list) {
+std::optional<int> targetCell(const OptionsStore& options, PositionId list) {
     const int cell = options.value(list) + 1;
     if (cell < 0 || cell > kLastFareCell) return std::nullopt;
     return cell;
@@ -41,7 +41,8 @@ RouteError writeInformationDigits(int n, const StopRecord& stop, const RefreshIn
                                   Panel& panel) {
     const OptionsStore& o = in.options;
     struct Digit {
-        OptionId check, cell;
+        CheckId check;
+        PositionId cell;
     };
     constexpr Digit digits[] = {{ids::Check3_0, ids::Combo4_0},
                                 {ids::Check3_1, ids::Combo4_1},

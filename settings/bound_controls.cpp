@@ -16,16 +16,25 @@ namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-class BoundCheck : public BoundControl {
+// A bound control that reads and writes its option as the kind it is.
+template <OptionKind K>
+class BoundOfKind : public BoundControl {
+protected:
+    BoundOfKind(OptionsStore& store, TypedOptionId<K> id, QWidget* widget)
+        : BoundControl(store, id, widget), option_(id) {}
+    const TypedOptionId<K> option_;
+};
+
+class BoundCheck : public BoundOfKind<OptionKind::Check> {
 public:
-    BoundCheck(OptionsStore& store, OptionId id, QWidget* parent)
-        : BoundControl(store, id, new QCheckBox(qs(id.row().label), parent)) {
+    BoundCheck(OptionsStore& store, CheckId id, QWidget* parent)
+        : BoundOfKind(store, id, new QCheckBox(qs(id.row().label), parent)) {
         connect(box(), &QCheckBox::toggled, this,
-                [this](bool on) { store_.setValue(id_, on ? 1 : 0); });
+                [this](bool on) { store_.setValue(option_, on); });
     }
     void showValue() override {
         const QSignalBlocker quiet(box());
-        box()->setChecked(store_.checked(id_));
+        box()->setChecked(store_.checked(option_));
     }
 
 private:
@@ -35,41 +44,42 @@ private:
 // The store keeps the group exclusive, so the button does not do it on its own: it stands in a
 // button group of its own that excludes nothing. It stays auto-exclusive, which is what makes
 // screen readers see an option button rather than a check box.
-class BoundChoice : public BoundControl {
+class BoundChoice : public BoundOfKind<OptionKind::Choice> {
 public:
-    BoundChoice(OptionsStore& store, OptionId id, QWidget* parent)
-        : BoundControl(store, id, new QRadioButton(qs(id.row().label), parent)) {
+    BoundChoice(OptionsStore& store, ChoiceId id, QWidget* parent)
+        : BoundOfKind(store, id, new QRadioButton(qs(id.row().label), parent)) {
         auto* alone = new QButtonGroup(button());
         alone->setExclusive(false);
         alone->addButton(button());
         connect(button(), &QRadioButton::clicked, this, [this] {
-            store_.setValue(id_, -1);
+            store_.setValue(option_, true);
             showValue();  // a click on the selected button leaves it selected
         });
     }
     void showValue() override {
         const QSignalBlocker quiet(button());
-        button()->setChecked(store_.selected(id_));
+        button()->setChecked(store_.selected(option_));
     }
 
 private:
     QRadioButton* button() const { return static_cast<QRadioButton*>(widget_); }
 };
 
-class BoundPosition : public BoundControl {
+class BoundPosition : public BoundOfKind<OptionKind::Position> {
 public:
-    BoundPosition(OptionsStore& store, OptionId id, QWidget* parent)
-        : BoundControl(store, id, new QComboBox(parent)) {
+    BoundPosition(OptionsStore& store, PositionId id, QWidget* parent)
+        : BoundOfKind(store, id, new QComboBox(parent)) {
         QStringList items;
         for (std::string_view item : id.row().fixedItems) items << qs(item);
         fill(items);
         connect(list(), &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (!store_.setValue(id_, index)) showValue();
+            if (!store_.setValue(option_, index)) showValue();
         });
     }
     void showValue() override {
         const QSignalBlocker quiet(list());
-        list()->setCurrentIndex(store_.value(id_) < list()->count() ? store_.value(id_) : -1);
+        const int position = store_.value(option_);
+        list()->setCurrentIndex(position < list()->count() ? position : -1);
     }
     void fill(const QStringList& items) {
         {
@@ -84,14 +94,14 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget_); }
 };
 
-class BoundColour : public BoundControl {
+class BoundColour : public BoundOfKind<OptionKind::Colour> {
 public:
-    BoundColour(OptionsStore& store, OptionId id, QWidget* parent)
-        : BoundControl(store, id, new QPushButton(parent)) {
+    BoundColour(OptionsStore& store, ColourId id, QWidget* parent)
+        : BoundOfKind(store, id, new QPushButton(parent)) {
         widget_->setFixedSize(36, 20);
     }
     void showValue() override {
-        const std::int32_t bgr = store_.value(id_);
+        const std::int32_t bgr = store_.value(option_);
         widget_->setProperty("bgr", bgr);
         widget_->setStyleSheet(
             QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }")
@@ -99,29 +109,29 @@ public:
     }
 };
 
-class BoundPath : public BoundControl {
+class BoundPath : public BoundOfKind<OptionKind::Path> {
 public:
-    BoundPath(OptionsStore& store, OptionId id, QWidget* parent)
-        : BoundControl(store, id, new QLineEdit(parent)) {
+    BoundPath(OptionsStore& store, PathId id, QWidget* parent)
+        : BoundOfKind(store, id, new QLineEdit(parent)) {
         connect(edit(), &QLineEdit::textEdited, this,
-                [this](const QString& text) { store_.setText(id_, text); });
+                [this](const QString& text) { store_.setText(option_, text); });
     }
     void showValue() override {
-        if (edit()->text() != store_.text(id_)) edit()->setText(store_.text(id_));
+        if (edit()->text() != store_.text(option_)) edit()->setText(store_.text(option_));
     }
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget_); }
 };
 
-class BoundText : public BoundControl {
+class BoundText : public BoundOfKind<OptionKind::Text> {
 public:
-    BoundText(OptionsStore& store, OptionId id, QWidget* parent)
-        : BoundControl(store, id, new QLabel(parent)) {
+    BoundText(OptionsStore& store, TextId id, QWidget* parent)
+        : BoundOfKind(store, id, new QLabel(parent)) {
         label()->setFrameShape(QFrame::Box);
         label()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    void showValue() override { label()->setText(store_.text(id_)); }
+    void showValue() override { label()->setText(store_.text(option_)); }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget_); }
@@ -132,6 +142,9 @@ private:
 BoundControl::BoundControl(OptionsStore& store, OptionId id, QWidget* widget)
     : QObject(widget), store_(store), id_(id), widget_(widget) {
     widget_->setObjectName(qs(id.row().control));
+    // The option's help line. It is set first, so that a tooltip the dialog's layout gives a
+    // control of its own replaces it.
+    widget_->setToolTip(qs(id.row().help));
     connect(&store_, &OptionsStore::changed, this, [this](OptionId changed) {
         if (changed == id_) showValue();
     });
@@ -141,22 +154,22 @@ BoundControl* makeBoundControl(OptionsStore& store, OptionId id, QWidget* parent
     BoundControl* control = nullptr;
     switch (id.row().kind) {
         case OptionKind::Check:
-            control = new BoundCheck(store, id, parent);
+            control = new BoundCheck(store, *id.as<OptionKind::Check>(), parent);
             break;
         case OptionKind::Choice:
-            control = new BoundChoice(store, id, parent);
+            control = new BoundChoice(store, *id.as<OptionKind::Choice>(), parent);
             break;
         case OptionKind::Position:
-            control = new BoundPosition(store, id, parent);
+            control = new BoundPosition(store, *id.as<OptionKind::Position>(), parent);
             break;
         case OptionKind::Colour:
-            control = new BoundColour(store, id, parent);
+            control = new BoundColour(store, *id.as<OptionKind::Colour>(), parent);
             break;
         case OptionKind::Path:
-            control = new BoundPath(store, id, parent);
+            control = new BoundPath(store, *id.as<OptionKind::Path>(), parent);
             break;
         case OptionKind::Text:
-            control = new BoundText(store, id, parent);
+            control = new BoundText(store, *id.as<OptionKind::Text>(), parent);
             break;
     }
     control->showValue();

@@ -104,7 +104,7 @@ void frmOption::showPlugin() {
 }
 
 void frmOption::Command1_Click() {
-    const OptionId path = ids::txtSeiriPlgDir;
+    const PathId path = ids::txtSeiriPlgDir;
     const QString chosen = pickFile(this, path.row().picker);
     if (chosen.isEmpty()) return;
     if (plugin_.choose(chosen)) {
@@ -203,8 +203,8 @@ void frmOption::Load() {
 }
 
 void frmOption::LoadValues(OptionsStore& store) {
-    for (OptionId id : kStopLists) store.setValue(id, 0);
-    for (OptionId id : kCellLists) store.setValue(id, 0);
+    for (PositionId id : kStopLists) store.setValue(id, 0);
+    for (PositionId id : kCellLists) store.setValue(id, 0);
     store.setValue(ids::Combo2, 0);
     store.setText(ids::Label10, systemClock().now().date().toString(QStringLiteral("yyyy/MM/dd")));
 }

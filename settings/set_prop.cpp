@@ -7,13 +7,12 @@
 #include "settings/backlight.h"
 
 void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight) {
-    const auto value = [&options](OptionId id) { return options.value(id); };
-    const auto int16 = [&options](OptionId id) {
-        return static_cast<std::int16_t>(options.value(id));
-    };
+    // A list's position or a colour; a check box is read as what it is.
+    const auto value = [&options](auto id) { return options.value(id); };
 
-    panel.setLabelsVisible(value(ids::Check1) != 0);
-    panel.setNumberingStyle(int16(ids::Combo2), int16(ids::Check2));
+    panel.setLabelsVisible(options.checked(ids::Check1));
+    panel.setNumberingStyle(static_cast<std::int16_t>(value(ids::Combo2)),
+                            options.checked(ids::Check2) ? 1 : 0);
     const int mode = backlight.selectedMode();
     panel.setLabelColour(backlightLabelColour(options, mode));
 
@@ -27,7 +26,7 @@ void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight) {
     panel.setDisplayProperty(DisplayProperty::ForeColor, value(ids::Command9_1));
     panel.setDisplayProperty(DisplayProperty::FontMode, value(ids::Combo3));
     panel.setDisplayProperty(DisplayProperty::FontBold, options.checked(ids::Check4));
-    panel.setTsugiwaMode(int16(ids::Combo6));
+    panel.setTsugiwaMode(static_cast<std::int16_t>(value(ids::Combo6)));
     panel.setDisplayProperty(DisplayProperty::TsugiwaColor, value(ids::Command9_2));
     panel.setDisplayProperty(DisplayProperty::TsugiwaFontMode, value(ids::Combo5));
     panel.setDisplayProperty(DisplayProperty::TsugiwaBold, options.checked(ids::Check5));

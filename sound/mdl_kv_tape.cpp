@@ -20,7 +20,7 @@ bool isWindowsVista(const mdlKv_Tape::Services& services) {
 
 // The pre-announcement sound chosen by an entry's sound flag: 1, 2, 3 name txtSelectSound(4) to
 // txtSelectSound(6); any other flag none.
-std::optional<OptionId> flagSound(std::int16_t flag) {
+std::optional<PathId> flagSound(std::int16_t flag) {
     switch (flag) {
         case 1:
             return ids::txtSelectSound_4;
@@ -103,9 +103,9 @@ void mdlKv_Tape::TapeNext(const OptionsStore& options) {
         return;
     }
     // "常に右記のサウンドを鳴らす": one sound before every announcement; otherwise by the flag.
-    const std::optional<OptionId> sound = options.selected(ids::Option2_2)
-                                              ? std::optional(ids::txtSelectSound_3)
-                                              : flagSound(SoundFlag(TapePosition_));
+    const std::optional<PathId> sound = options.selected(ids::Option2_2)
+                                            ? std::optional(ids::txtSelectSound_3)
+                                            : flagSound(SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
     announce(sound ? &file : nullptr, QStringLiteral("S3"), options);
 }
@@ -116,7 +116,7 @@ void mdlKv_Tape::TapeBack(const OptionsStore& options) {
         return;
     }
     // The back step always chooses by the flag, whatever the forward step is set to.
-    const std::optional<OptionId> sound = flagSound(SoundFlag(TapePosition_));
+    const std::optional<PathId> sound = flagSound(SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
     announce(sound ? &file : nullptr, QStringLiteral("S2"), options);
 }

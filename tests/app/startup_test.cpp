@@ -55,7 +55,7 @@ TEST_F(StartupTest, WindowsArePlacedAndShapedBeforeTheSettingsAreRead) {
         EXPECT_FALSE(app.panel().mask().isEmpty());
         for (int i = 1; i <= 23; ++i) EXPECT_EQ(app.panel().Degit(i)->Value().toInt(), 0);
         // The options' label defaults are in place.
-        EXPECT_EQ(app.store().value(ids::Check1), 1);
+        EXPECT_TRUE(app.store().checked(ids::Check1));
         EXPECT_EQ(app.store().value(ids::Command5_0), 0x00FFFFFF);
         EXPECT_EQ(app.store().value(ids::Command5_1), 0x00C0FFC0);
         EXPECT_EQ(app.store().value(ids::Command5_2), 0x00C0FFC0);

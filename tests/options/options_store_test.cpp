@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cctype>
 #include <map>
 #include <set>
 #include <vector>
@@ -21,6 +22,26 @@ TEST(OptionTable, EveryStoredFieldAppearsOnce) {
     for (int record = 1; record <= 6; ++record)
         for (int field = 1; field <= fieldsPerRecord[record - 1]; ++field)
             EXPECT_TRUE(fields.count({record, field})) << record << "." << field;
+}
+
+TEST(OptionTable, EveryRowHasAPlainNameOfItsOwnAndAHelpLine) {
+    std::set<std::string_view> names;
+    for (const OptionRow& row : optionTable()) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.control << " " << row.name;
+        // camelCase: a small letter first, then letters and digits.
+        ASSERT_FALSE(row.name.empty()) << row.control;
+        EXPECT_TRUE(row.name.front() >= 'a' && row.name.front() <= 'z') << row.name;
+        for (char c : row.name)
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << row.name;
+        EXPECT_NE(row.name, row.control) << row.control;
+        // One line of Japanese text, ending as a sentence does.
+        const QString help = QString::fromUtf8(row.help.data(), qsizetype(row.help.size()));
+        EXPECT_FALSE(help.isEmpty()) << row.control;
+        EXPECT_FALSE(help.contains(QLatin1Char('\n'))) << row.control;
+        EXPECT_TRUE(help.endsWith(QStringLiteral("。"))) << row.control;
+    }
+    EXPECT_EQ(ids::Text2_0.row().name, "fareFolder");
+    EXPECT_EQ(ids::Text2_1.row().name, "tapeFolder");
 }
 
 TEST(OptionTable, EachGroupHasOneSelectedButtonAtFirstStart) {
@@ -61,7 +82,7 @@ TEST(OptionsStore, StartsAtTheDesignedValues) {
     OptionsStore store;
     EXPECT_EQ(store.value(ids::Command5_0), 0x00008000);  // start-up sets the default later
     EXPECT_EQ(store.value(ids::Command5_2), 0x00C0FFC0);
-    EXPECT_EQ(store.value(ids::Check1), 1);
+    EXPECT_TRUE(store.checked(ids::Check1));
     EXPECT_EQ(store.value(ids::Combo6), -1);
     EXPECT_EQ(store.value(ids::Combo1), 0);
     EXPECT_TRUE(store.selected(ids::Option6_1));
@@ -112,7 +133,8 @@ TEST(OptionsStore, RefusesWhatTheControlWouldNotTake) {
         }
     }
     OptionsStore store;
-    EXPECT_FALSE(store.setText(ids::Combo1, QStringLiteral("3")));
+    // By row, a list refuses a text (by its typed id, such a write does not build).
+    EXPECT_FALSE(store.setText(OptionId(ids::Combo1), QStringLiteral("3")));
     EXPECT_TRUE(store.setText(ids::txtSelectSound_9, QStringLiteral("/tmp/二.wav")));
     EXPECT_EQ(store.text(ids::txtSelectSound_9), QStringLiteral("/tmp/二.wav"));
 }
@@ -122,16 +144,16 @@ TEST(OptionsStore, OptionButtonsOfOneFrameAreOneGroup) {
     std::vector<OptionId> announced;
     QObject::connect(&store, &OptionsStore::changed, [&](OptionId id) { announced.push_back(id); });
     EXPECT_TRUE(store.setValue(ids::Option2_1, -1));
-    EXPECT_EQ(store.value(ids::Option2_0), 0);
-    EXPECT_EQ(store.value(ids::Option2_1), -1);
+    EXPECT_FALSE(store.selected(ids::Option2_0));
+    EXPECT_TRUE(store.selected(ids::Option2_1));
     // The pre-announcement pair shares the name but not the frame.
-    EXPECT_EQ(store.value(ids::Option2_2), -1);
+    EXPECT_TRUE(store.selected(ids::Option2_2));
     EXPECT_EQ(announced, (std::vector<OptionId>{ids::Option2_0, ids::Option2_1}));
 
     // Clearing the selected button leaves the group without a selection.
     announced.clear();
     EXPECT_TRUE(store.setValue(ids::Option2_1, 0));
-    EXPECT_EQ(store.value(ids::Option2_0), 0);
+    EXPECT_FALSE(store.selected(ids::Option2_0));
     EXPECT_EQ(announced, (std::vector<OptionId>{ids::Option2_1}));
     // Writing what is already there announces nothing.
     announced.clear();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "controls/kv_degit.h"
 #include "options/option_ids.h"
@@ -70,12 +73,31 @@ TEST_F(FrmOptionTest, ControlsAreMadeFromTheTableWithTheirDesignValues) {
                 break;
         }
     }
-    for (OptionId id :
-         {ids::Combo4_0, ids::Combo4_1, ids::Combo4_2, ids::Combo4_3, ids::Combo4_4, ids::Check3_4})
+    for (OptionId id : std::initializer_list<OptionId>{ids::Combo4_0, ids::Combo4_1, ids::Combo4_2,
+                                                       ids::Combo4_3, ids::Combo4_4, ids::Check3_4})
         EXPECT_FALSE(widget<QWidget>(id)->isEnabled()) << id.row().control;
     EXPECT_TRUE(widget<QWidget>(ids::Check3_0)->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(FrmOptionTest, EveryOptionControlShowsItsHelpLineAsItsTooltip) {
+    for (OptionId id : OptionId::all())
+        EXPECT_EQ(dialog.control(id)->toolTip(), qs(id.row().help)) << id.row().control;
+    // Resting the pointer on a control shows it, on a disabled one too.
+    dialog.show();
+    for (OptionId id : std::initializer_list<OptionId>{ids::Check3_0, ids::Combo4_0, ids::Text2_1,
+                                                       ids::Command9_2, ids::Option2_1}) {
+        QWidget* w = dialog.control(id);
+        QHelpEvent rest(QEvent::ToolTip, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(w, &rest);
+        EXPECT_TRUE(QToolTip::isVisible()) << id.row().control;
+        EXPECT_EQ(QToolTip::text(), qs(id.row().help)) << id.row().control;
+        QToolTip::hideText();
+    }
+    EXPECT_FALSE(dialog.control(ids::Combo4_0)->isEnabled());
+    EXPECT_EQ(dialog.control(ids::Check3_0)->toolTip(),
+              QStringLiteral("停留所の順番（区間・個数）を指定したコマに表示します。"));
 }
 
 TEST_F(FrmOptionTest, LoadFillsTheLists) {
@@ -111,15 +133,15 @@ TEST_F(FrmOptionTest, OnlyOkClosesTheDialog) {
 
 TEST_F(FrmOptionTest, WhatTheUserDoesIsInTheStoreAtOnce) {
     widget<QCheckBox>(ids::Check3_3)->click();
-    EXPECT_EQ(store.value(ids::Check3_3), 1);
+    EXPECT_TRUE(store.checked(ids::Check3_3));
     widget<QRadioButton>(ids::Option6_0)->click();
-    EXPECT_EQ(store.value(ids::Option6_0), -1);
-    EXPECT_EQ(store.value(ids::Option6_1), 0);
+    EXPECT_TRUE(store.selected(ids::Option6_0));
+    EXPECT_FALSE(store.selected(ids::Option6_1));
     EXPECT_FALSE(widget<QRadioButton>(ids::Option6_1)->isChecked());
     // A click on the selected button keeps it selected.
     widget<QRadioButton>(ids::Option6_0)->click();
     EXPECT_TRUE(widget<QRadioButton>(ids::Option6_0)->isChecked());
-    EXPECT_EQ(store.value(ids::Option6_0), -1);
+    EXPECT_TRUE(store.selected(ids::Option6_0));
     widget<QComboBox>(ids::Combo1)->setCurrentIndex(29);
     EXPECT_EQ(store.value(ids::Combo1), 29);
     auto* path = widget<QLineEdit>(ids::txtSelectSound_9);
@@ -214,7 +236,7 @@ TEST_F(FrmOptionTest, EachSwitchEnablesExactlyItsOwnControls) {
     widget<QCheckBox>(ids::Check3_0)->click();
     const std::vector<bool> before = enabledControls();
     widget<QCheckBox>(ids::Check3_4)->click();
-    EXPECT_EQ(store.value(ids::Check3_4), 1);
+    EXPECT_TRUE(store.checked(ids::Check3_4));
     EXPECT_EQ(enabledControls(), before);
 }
 
@@ -222,8 +244,8 @@ TEST_F(FrmOptionTest, ARestoredLabelSwitchOffDisablesTheLabelOptionsOfANewDialog
     OptionsStore restored;
     restored.setValue(ids::Check1, 0);
     frmOption again{restored, plugin};
-    for (OptionId id :
-         {ids::Command5_0, ids::Command5_1, ids::Command5_2, ids::Combo2, ids::Check2})
+    for (OptionId id : std::initializer_list<OptionId>{ids::Command5_0, ids::Command5_1,
+                                                       ids::Command5_2, ids::Combo2, ids::Check2})
         EXPECT_FALSE(again.control(id)->isEnabled()) << id.row().control;
     EXPECT_TRUE(again.control(ids::Check1)->isEnabled());
 }

@@ -138,9 +138,9 @@ TEST_F(MalformedSettingsFiles, EachGivesItsMessageOrSilenceAndKeepsWhatFollows) 
         EXPECT_EQ(readAll(path()), c.file);  // a load never writes the file
         // The last options record: what the file held, or the value of the start.
         const OptionsStore& before = fresh.store;
-        EXPECT_EQ(run.store.value(ids::chkUseSeiriPrev),
-                  c.preview ? saved.options.value(ids::chkUseSeiriPrev)
-                            : before.value(ids::chkUseSeiriPrev));
+        EXPECT_EQ(run.store.checked(ids::chkUseSeiriPrev),
+                  c.preview ? saved.options.value(ids::chkUseSeiriPrev) == 1
+                            : before.checked(ids::chkUseSeiriPrev));
         EXPECT_EQ(run.store.text(ids::txtSeiriPlgDir), c.preview
                                                            ? saved.options.text(ids::txtSeiriPlgDir)
                                                            : before.text(ids::txtSeiriPlgDir));

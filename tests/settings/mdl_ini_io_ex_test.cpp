@@ -260,7 +260,7 @@ TEST_F(SettingsLoadSave, AFileEndingEarlyKeepsTheCurrentValuesBeyondItsEnd) {
     run.settings.LoadSettings();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(run.store.text(ids::Text2_0), records.options.text(ids::Text2_0));
-    EXPECT_EQ(run.store.value(ids::Check5), records.options.value(ids::Check5));
+    EXPECT_EQ(run.store.checked(ids::Check5), records.options.value(ids::Check5) == 1);
     EXPECT_TRUE(run.store.selected(ids::Option6_0));  // before the cut in the same record
     EXPECT_EQ(run.store.text(ids::txtSelectSound_7), QString());
     EXPECT_EQ(run.store.value(ids::Combo1), fresh.store.value(ids::Combo1));
