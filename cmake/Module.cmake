@@ -1,9 +1,21 @@
 # fareunit_module(NAME SOURCES ... [DEPS ...] [SHARED])
 # One library per module folder. Headers are included as "module/file.h" from the repository root.
+#
+# A SHARED library exports only what its API macro marks (Q_DECL_EXPORT): its code is compiled
+# once, with every other symbol hidden, as the object library NAME_parts, which the shared library
+# NAME is linked from and which the tests of its internal parts link instead. The static
+# libraries linked into it keep their symbols inside it too.
 function(fareunit_module name)
   cmake_parse_arguments(M "SHARED" "" "SOURCES;DEPS" ${ARGN})
   if(M_SHARED)
-    add_library(${name} SHARED ${M_SOURCES})
+    add_library(${name}_parts OBJECT ${M_SOURCES})
+    target_include_directories(${name}_parts PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_parts PUBLIC ${M_DEPS})
+    add_library(${name} SHARED)
+    target_link_libraries(${name} PRIVATE ${name}_parts)
+    target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL)
+    set_target_properties(${name}_parts ${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                                           VISIBILITY_INLINES_HIDDEN ON)
   else()
     add_library(${name} STATIC ${M_SOURCES})
   endif()
