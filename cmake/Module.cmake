@@ -26,10 +26,13 @@ endfunction()
 # fareunit_test(NAME SOURCES ... DEPS ...)
 # One GoogleTest executable per module, run offscreen. The test main gives the audio driver and
 # the locale their defaults too: a list here would reach the tests as its first item only.
+# A test finds the libraries in the build folder wherever it runs from (a test may run a copy of
+# itself from a folder of its own), so its run-time path is the build folder's, not $ORIGIN.
 function(fareunit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                           BUILD_RPATH "" BUILD_RPATH_USE_ORIGIN OFF)
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
