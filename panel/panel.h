@@ -5,16 +5,12 @@
 #include <QVariant>
 #include <cstdint>
 
+#include "panel/cell_format.h"
+
 // The seven-segment colours of a cell, 0x00BBGGRR: background, unlit segments, lit digits.
 struct DigitColours {
     std::int32_t back = 0, unlit = 0, lit = 0;
     bool operator==(const DigitColours&) const = default;
-};
-
-// How a fare cell writes its value: digit shift, zero mode and zero filling.
-struct CellFormat {
-    std::int16_t Shift = 0, ZeroMode = 0, FillZero = 0;
-    bool operator==(const CellFormat&) const = default;
 };
 
 // The stop-name display's look, one property at a time (callers keep their own order).

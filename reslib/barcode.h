@@ -15,13 +15,12 @@ namespace VelkP4Res {
 // Sequential: (route - 1) x (stops in the range) + (stop - first stop) + 1. Route and direction:
 // the route, the direction flag and the stop. Numbers are padded with zeros to the width of their
 // highest value, so that every ticket of a plug-in has as many digits.
-VELKP4RES_API std::optional<QString> barcodeDigits(const TicketPlugin& plugin, int route, int stop);
+std::optional<QString> barcodeDigits(const TicketPlugin& plugin, int route, int stop);
 
 // The symbol of the digits as element widths in pixels, bar first and then space and bar in
 // turn, from the start character to the stop character. NW-7 starts and ends with "A" and puts
 // one narrow space between characters; ITF pairs the digits (a leading 0 evens an odd count),
 // the first of a pair in the bars, the second in the spaces.
-VELKP4RES_API std::vector<int> barcodeElements(Symbology symbology, const QString& digits,
-                                               int narrow, int wide);
+std::vector<int> barcodeElements(Symbology symbology, const QString& digits, int narrow, int wide);
 
 }  // namespace VelkP4Res

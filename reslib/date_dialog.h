@@ -14,13 +14,13 @@ class QCalendarWidget;
 namespace VelkP4Res {
 
 // The record of a date at midnight, its day of the week counted from Sunday as 0.
-VELKP4RES_API DateRecord dateRecordFor(QDate date);
+DateRecord dateRecordFor(QDate date);
 // The record's 16 bytes: eight 16-bit little-endian fields in the order of a system time.
-VELKP4RES_API QByteArray dateRecordBytes(const DateRecord& record);
-VELKP4RES_API DateRecord readDateRecord(QByteArrayView bytes);
+QByteArray dateRecordBytes(const DateRecord& record);
+DateRecord readDateRecord(QByteArrayView bytes);
 
 // The date picker, built but not shown: a Japanese calendar starting at the date, with "OK" and
 // "キャンセル". Its calendar is the child named "calendar".
-VELKP4RES_API std::unique_ptr<QDialog> createDateDialog(QWidget* owner, QDate start);
+std::unique_ptr<QDialog> createDateDialog(QWidget* owner, QDate start);
 
 }  // namespace VelkP4Res

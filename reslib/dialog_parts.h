@@ -15,17 +15,16 @@ namespace VelkP4Res {
 
 // Qt name filters from a NUL-separated list of label and pattern pairs ("Wave(*.wav)\0*.wav\0\0").
 // A label that already ends with its pattern in parentheses is used as it stands.
-VELKP4RES_API QStringList fileDialogNameFilters(const QByteArray& filter);
+QStringList fileDialogNameFilters(const QByteArray& filter);
 
 // The information dialog of Call_dlg110, built but not shown.
-VELKP4RES_API std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind,
-                                                        const QString& text);
+std::unique_ptr<QDialog> createInfoDialog(QWidget* owner, std::int32_t kind, const QString& text);
 
 // The "OK" and "キャンセル" row at the foot of a library dialog, accepting and rejecting it.
-VELKP4RES_API void addOkCancelButtons(QDialog& dialog, QBoxLayout& layout);
+void addOkCancelButtons(QDialog& dialog, QBoxLayout& layout);
 
 // Hand the 16 custom colours of the table to the colour dialog, and read them back into it.
-VELKP4RES_API void loadCustomColours(const CustomColourTable& table);
-VELKP4RES_API void storeCustomColours(CustomColourTable& table);
+void loadCustomColours(const CustomColourTable& table);
+void storeCustomColours(CustomColourTable& table);
 
 }  // namespace VelkP4Res

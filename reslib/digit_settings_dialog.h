@@ -18,17 +18,15 @@ struct DigitSettings {
 // dialog's ranges: zero mode 0 to 3, shift 0 to digitCount - 1, fill 0 to digitCount). Its
 // controls are "optZeroMode(0)" to "optZeroMode(3)", "spnShift" and "spnFillZero". Built, not
 // shown.
-VELKP4RES_API std::unique_ptr<QDialog> createDigitSettingsDialog(QWidget* owner,
-                                                                 std::int16_t digitCount,
-                                                                 const DigitSettings& current);
+std::unique_ptr<QDialog> createDigitSettingsDialog(QWidget* owner, std::int16_t digitCount,
+                                                   const DigitSettings& current);
 
 // The settings the dialog's controls hold.
-VELKP4RES_API DigitSettings chosenDigitSettings(const QDialog& dialog);
+DigitSettings chosenDigitSettings(const QDialog& dialog);
 
 // How Call_dlg100 ends: on QDialog::Accepted the chosen settings go to the three values and the
 // result is 1; otherwise they stay as they came and the result is 0.
-VELKP4RES_API std::int32_t finishDigitSettings(const QDialog& dialog, int dialogResult,
-                                               std::int16_t& zeroMode, std::int16_t& shift,
-                                               std::int16_t& fillZero);
+std::int32_t finishDigitSettings(const QDialog& dialog, int dialogResult, std::int16_t& zeroMode,
+                                 std::int16_t& shift, std::int16_t& fillZero);
 
 }  // namespace VelkP4Res

@@ -20,13 +20,12 @@ struct TicketValues {
 
 // The text an item prints for these values; the company of a position out of the list is the
 // first name, none when the plug-in names none.
-VELKP4RES_API QString ticketItemText(const TicketPlugin& plugin, const TicketText& item,
-                                     const TicketValues& values);
+QString ticketItemText(const TicketPlugin& plugin, const TicketText& item,
+                       const TicketValues& values);
 
 // Paints the ticket from the painter's origin: the paper, the border, the text items and the
 // barcodes, the bars on whole pixels. The barcodes number the route and the ticket number; when
 // either is outside the plug-in's ranges they are left out.
-VELKP4RES_API void drawTicket(QPainter& painter, const TicketPlugin& plugin,
-                              const TicketValues& values);
+void drawTicket(QPainter& painter, const TicketPlugin& plugin, const TicketValues& values);
 
 }  // namespace VelkP4Res

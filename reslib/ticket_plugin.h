@@ -72,9 +72,9 @@ struct TicketPlugin {
 
 // The plug-in the bytes describe, or nullopt when they are not a plug-in of this version with
 // every value in its range.
-VELKP4RES_API std::optional<TicketPlugin> parseTicketPlugin(QByteArrayView bytes);
+std::optional<TicketPlugin> parseTicketPlugin(QByteArrayView bytes);
 
 // What the plug-in tells the system it can print. The first field holds the format version.
-VELKP4RES_API PluginInfo pluginInfo(const TicketPlugin& plugin);
+PluginInfo pluginInfo(const TicketPlugin& plugin);
 
 }  // namespace VelkP4Res

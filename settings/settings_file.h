@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "options/option_table.h"
-#include "panel/panel.h"
+#include "panel/cell_format.h"
 #include "reslib/velkp4res.h"
 #include "settings/control_panel_record.h"
 #include "settings/panel_position_record.h"

@@ -6,14 +6,12 @@
 #include <functional>
 #include <vector>
 
-#include "sound/mixer_library.h"
-
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 
 // Renders standard MIDI files to PCM with FluidSynth. The soundfont is loaded once, when the
 // renderer is made, and serves every file rendered afterwards.
-class FAREUNIT_MIXER_API MidiRenderer {
+class MidiRenderer {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
@@ -46,4 +44,4 @@ private:
 
 // The General MIDI soundfont: beside the executable in soundfonts/, else the system's TimGM6mb.
 // Empty when none is found.
-FAREUNIT_MIXER_API QString defaultSoundFontPath();
+QString defaultSoundFontPath();

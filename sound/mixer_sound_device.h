@@ -11,7 +11,6 @@
 #include <mutex>
 #include <vector>
 
-#include "sound/mixer_library.h"
 #include "sound/sound_device.h"
 #include "sound/sound_file_cache.h"
 
@@ -37,7 +36,7 @@ class QEventLoop;
 // rendered is not rendered twice, so a sound opened again and again is rendered once. A newer
 // open, stop or close of the alias cuts a streaming play like any other; a render that finishes
 // afterwards only fills the cache.
-class FAREUNIT_MIXER_API MixerSoundDevice : public SoundDevice {
+class MixerSoundDevice : public SoundDevice {
 public:
     static constexpr int kMixerChannels = 16;
     // Rendered MIDI audio kept for reopening; five minutes of sound take about 53 MB.

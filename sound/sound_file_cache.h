@@ -7,8 +7,6 @@
 #include <list>
 #include <utility>
 
-#include "sound/mixer_library.h"
-
 // Names one version of a sound file: the same absolute path with another size or modification
 // time is another file.
 struct SoundFileKey {
@@ -19,7 +17,7 @@ struct SoundFileKey {
 };
 
 // The key of the file as it is on disk now.
-FAREUNIT_MIXER_API SoundFileKey soundFileKey(const QString& path);
+SoundFileKey soundFileKey(const QString& path);
 
 // Keeps what was made from sound files (rendered audio) up to a budget of bytes, the least
 // recently used going first. Only the newest version of each file is kept.

@@ -2,6 +2,7 @@
 #include "options/option_ids.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include "settings/settings_file.h"
 
