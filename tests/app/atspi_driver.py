@@ -12,6 +12,9 @@ from gi.repository import GLib
 
 # A busy application (a loaded machine, a sanitizer build) may take a while to answer one call.
 pyatspi.setTimeout(10000, 30000)
+# With ATSPI_DRIVER_TRACE set, every wait tells on standard error when it ended and how long it took.
+TRACE = bool(os.environ.get("ATSPI_DRIVER_TRACE"))
+STARTED = time.monotonic()
 
 
 def fail(message):
@@ -21,12 +24,16 @@ def fail(message):
 def wait_until(what, read, accept=bool, seconds=20, interval=0.05):
     """Reads until accept(reading) holds and returns the reading; fails naming what was awaited
     and what was last read. A call the bus refuses (a window going away) counts as no reading."""
-    deadline = time.monotonic() + seconds
+    begun = time.monotonic()
+    deadline = begun + seconds
     seen = "nothing"
     while True:
         try:
             reading = read()
             if accept(reading):
+                if TRACE:
+                    now = time.monotonic()
+                    print(f"{now - STARTED:7.2f} +{now - begun:5.2f} {what}", file=sys.stderr)
                 return reading
             seen = repr(reading)
         except (GLib.Error, LookupError) as e:

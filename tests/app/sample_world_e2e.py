@@ -119,16 +119,20 @@ def expect(what, state, seconds=20):
                       accept=lambda s: s == state, seconds=seconds)
 
 
-# Nothing is on the panel before a route is chosen.
-wait_until("a blank panel at the start", shown,
-           accept=lambda s: all(not t.strip() for t in s[0]) and s[1] == "")
+# Nothing is on the panel before a route is chosen (every cell blank, the name line empty), and
+# typing on the keypad changes nothing there.
+def blank(state):
+    return all(not t.strip() for t in state[0]) and state[1] == ""
 
+
+wait_until("a blank panel at the start", shown, accept=blank)
 for key in ["系統", *ROUTE, "区間", *SECTION]:
     press(console, key)
 wait_until(f"the entry display to read {ROUTE} - {SECTION}",
            lambda: (find(console, "label", "系統").description,
                     find(console, "label", "区間").description),
            accept=lambda e: e == (ROUTE, SECTION))
+wait_until("a blank panel after typing", shown, accept=blank)
 
 # リセット loads the route: "系統選別中" and every segment of every cell lit for three seconds,
 # which also tells how many positions each cell has.
