@@ -35,6 +35,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         const FareCellPlace& place = fareCellPlace(i);
         auto* cell = new Kv_Degit(this);
         cell->setObjectName(QStringLiteral("Degit(%1)").arg(i));
+        // What a screen reader calls the cell: the fare under ticket number i.
+        cell->setAccessibleName(QStringLiteral("整理券 %1").arg(i));
         PropertyBag design{{QStringLiteral("DegitSize"), 2}, {QStringLiteral("DegitStyle"), 1}};
         if (place.keta != 4) design.write(QStringLiteral("Keta"), place.keta, 4);
         cell->ReadProperties(design);
@@ -68,6 +70,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     for (int i = 0; i < 2; ++i) {
         auto* cell = new Kv_Degit(this);
         cell->setObjectName(QStringLiteral("TimeDegit(%1)").arg(i));
+        cell->setAccessibleName(i == 0 ? QStringLiteral("時計 時") : QStringLiteral("時計 分"));
         cell->ReadProperties(PropertyBag{{QStringLiteral("Keta"), 2}});
         cell->fitToDigits();
         cell->move(twips::toPixels(clockX[i], 30));
@@ -77,6 +80,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     ChimeiCtl_ = new ChimeiCtl_DX(this);
     ChimeiCtl_->setObjectName(QStringLiteral("ChimeiCtl"));
+    ChimeiCtl_->setAccessibleName(QStringLiteral("停留所名"));
     ChimeiCtl_->ReadProperties(PropertyBag{{QStringLiteral("BackColor"), 4210752},
                                            {QStringLiteral("ForeColor"), 8438015}});
     ChimeiCtl_->setGeometry(twips::rectToPixels(1200, 292, 6480, 840));

@@ -41,6 +41,11 @@ void ChimeiCtl_DX::DrawTsugiwa() {
     Refresh();
 }
 
+QString ChimeiCtl_DX::drawPrefix() {
+    DrawTsugiwa();
+    return QStringLiteral("次は");
+}
+
 void ChimeiCtl_DX::setTsugiwaMode(std::int16_t v) {
     tsugiwaMode_ = v >= 0 && v <= 2 ? v : 0;
     emit propertyChanged(QStringLiteral("TsugiwaMode"));

@@ -30,7 +30,7 @@ public:
 
 protected:
     bool prefixShown() const override { return tsugiwaMode_ != 0; }
-    void drawPrefix() override { DrawTsugiwa(); }
+    QString drawPrefix() override;
 
 private:
     // The persisted properties of the prefix, after those of the line.

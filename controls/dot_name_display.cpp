@@ -6,6 +6,7 @@
 
 #include "controls/dot_line_viewport.h"
 #include "controls/property_table.h"
+#include "controls/shown_text_accessible.h"
 #include "platform/colour.h"
 #include "platform/cp932.h"
 #include "platform/waits.h"
@@ -34,6 +35,7 @@ const auto& DotNameDisplay::persistedProperties() {
 
 DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     : QWidget(parent), motion_(rules) {
+    installShownTextAccessible();
     persistedProperties().setDefaults(*this);
     viewport_ = new DotLineViewport(this);
     clearStrip(kDotLineWidth);
@@ -45,6 +47,7 @@ DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
 void DotNameDisplay::ReadProperties(const PropertyBag& bag) {
     persistedProperties().read(*this, bag);
     clearStrip(strip_.width());
+    setShownText(QString());
 }
 
 void DotNameDisplay::WriteProperties(PropertyBag& bag) const {
@@ -60,6 +63,7 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     if (generation_ != call) return;
     if (strText.isEmpty()) {
         clearStrip(strip_.width());
+        setShownText(QString());
         return;  // a running scroll keeps moving the empty strip
     }
 
@@ -70,7 +74,7 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     stripX_ = layout.startsRight ? kDotLineWidth : 0;
     // Cleared once, at the width the name needs.
     clearStrip(layout.stripWidth);
-    if (prefixShown()) drawPrefix();
+    const QString prefix = prefixShown() ? drawPrefix() : QString();
     for (int i = 1; i <= layout.pieceCount; ++i) {
         const QByteArray piece = resourceLibrary().MidB_ASCII(bytes, 2 * i - 1, 2);
         if (piece.isEmpty()) continue;
@@ -83,6 +87,7 @@ void DotNameDisplay::SetChimei(const QString& strText) {
             drawPiece(x, 0, text, piece);
     }
     viewport_->update();
+    setShownText(prefix + strText);
 
     waits().doEvents();
     if (generation_ != call) return;
@@ -136,6 +141,12 @@ void DotNameDisplay::clearStrip(int width) {
     viewport_->update();
 }
 
+void DotNameDisplay::setShownText(const QString& text) {
+    if (text == shown_) return;
+    shown_ = text;
+    announceShownText(this);
+}
+
 void DotNameDisplay::moveStrip(int x) {
     if (x == stripX_) return;
     const int dx = x - stripX_;
@@ -147,6 +158,7 @@ void DotNameDisplay::moveStrip(int x) {
 void DotNameDisplay::setBackColor(std::int32_t bgr) {
     backColor_ = bgr;
     clearStrip(strip_.width());
+    setShownText(QString());
     emit propertyChanged(QStringLiteral("BackColor"));
 }
 
@@ -177,6 +189,7 @@ void DotNameDisplay::setAppearance(std::int16_t v) {
     // background over what was drawn.
     appearance_ = v;
     clearStrip(strip_.width());
+    setShownText(QString());
     emit propertyChanged(QStringLiteral("Appearance"));
 }
 

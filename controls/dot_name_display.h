@@ -30,6 +30,9 @@ public:
     void SetChimei(const QString& strText);
     // The text last given to SetChimei.
     QString text() const { return text_; }
+    // The text the dots show: the name last drawn, behind the prefix when it was drawn with it;
+    // empty while the line is blank. Assistive technology reads it as the line's description.
+    QString shownText() const { return shown_; }
     // Draws one two-byte piece of a name as dots in ForeColor, its top-left corner at X, Y of the
     // strip.
     void DrawDot54(std::int32_t X, std::int32_t Y, const QString& strText);
@@ -76,9 +79,10 @@ signals:
 protected:
     DotNameDisplay(ScrollRules rules, QWidget* parent);
 
-    // Whether SetChimei lays the name out behind the prefix, and draws that prefix.
+    // Whether SetChimei lays the name out behind the prefix, and draws that prefix, returning
+    // the text it drew.
     virtual bool prefixShown() const { return false; }
-    virtual void drawPrefix() {}
+    virtual QString drawPrefix() { return QString(); }
     // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip; the caller
     // has the viewport repainted.
     void drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr);
@@ -89,6 +93,8 @@ private:
     // DrawDot54 for a piece whose code page 932 bytes are at hand, without repainting.
     void drawPiece(int x, int y, const QString& text, const QByteArray& bytes);
     void clearStrip(int width);
+    // Keeps what the dots show as text, and announces a change.
+    void setShownText(const QString& text);
     void moveStrip(int x);
     void startScroll(int stripWidth);
     void stopScrolling();
@@ -102,6 +108,7 @@ private:
     QImage strip_;
     int stripX_ = 0;
     QString text_;
+    QString shown_;
     std::uint64_t generation_ = 0;  // counts SetChimei calls, so a newer name is never overwritten
 
     // Persisted; the constructor gives them their defaults from persistedProperties().

@@ -6,6 +6,7 @@
 #include "controls/digit_format.h"
 #include "controls/digit_size_class.h"
 #include "controls/property_table.h"
+#include "controls/shown_text_accessible.h"
 #include "reslib/resource_library.h"
 
 namespace {
@@ -33,6 +34,7 @@ const auto& Kv_Degit::persistedProperties() {
 }
 
 Kv_Degit::Kv_Degit(QWidget* parent) : QWidget(parent) {
+    installShownTextAccessible();
     persistedProperties().setDefaults(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -46,7 +48,9 @@ void Kv_Degit::ReadProperties(const PropertyBag& bag) {
     persistedProperties().read(*this, bag);
     // The background belongs to the surface: setting it clears what was drawn.
     look_.backColor = backColor_;
+    const bool wasBlank = drawnText().isEmpty();
     drawn_.reset();
+    if (!wasBlank) announceShownText(this);
     markSurfaceStale();
 }
 
@@ -94,8 +98,9 @@ void Kv_Degit::DrawDegit() {
     // size or pixel ratio is painted again before it is shown.
     if (drawn_ && *drawn_ == text && look == look_) return;
     look_ = look;
-    if (!drawn_ || *drawn_ != text) setAccessibleDescription(text);
+    const bool textChanged = drawnText() != text;
     drawn_ = text;
+    if (textChanged) announceShownText(this);
     markSurfaceStale();
 }
 

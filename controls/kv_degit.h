@@ -65,7 +65,8 @@ public:
     std::int32_t BackColor() const { return backColor_; }
     void setBackColor(std::int32_t bgr);
 
-    // The text of the last redraw, as drawn over the unlit "8"s; empty when cleared.
+    // The text of the last redraw, as drawn over the unlit "8"s; empty when cleared. Assistive
+    // technology reads it as the cell's description and value.
     QString drawnText() const { return drawn_.value_or(QString()); }
     // The surface as the next paint shows it, in device pixels: the last redraw at the current
     // size and pixel ratio, painted now if it is not yet.

@@ -1,58 +1,21 @@
 #!/usr/bin/python3
-# Drives the running simulator's control panel through the accessibility bus, as a screen reader or
-# an automation tool would: finds the keypad keys by role and caption, presses them through their
+# Drives the simulator's control panel through the accessibility bus, as a screen reader or an
+# automation tool would: finds the keypad keys by role and caption, presses them through their
 # actions, and reads back the route entry display.
+#   atspi_console.py EXECUTABLE
+import os
 import sys
-import time
 
-import pyatspi
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_driver import find, launch, press, wait_until, window  # noqa: E402
 
-
-def find_app(name, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    sys.exit(f"no application {name!r} on the accessibility bus")
-
-
-def nodes(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from nodes(child)
-
-
-def find(app, role, name):
-    for node in nodes(app):
-        if node.getRoleName() == role and node.name == name and node.getState().contains(
-                pyatspi.STATE_SHOWING):
-            return node
-    sys.exit(f"no {role} {name!r}")
-
-
-def press(app, caption):
-    button = find(app, "push button", caption)
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
-    time.sleep(0.2)
-
-
-app = find_app(sys.argv[1])
+exe = sys.argv[1]
+process, app = launch(exe, os.devnull)
+console = window(app, "集中操作盤")
 for caption in ["系統", "1", "2", "区間", "3"]:
-    press(app, caption)
-# The display's descriptions arrive as events; a slow build may take a moment.
-deadline = time.time() + 10
-while True:
-    route = find(app, "label", "系統").description
-    section = find(app, "label", "区間").description
-    if (route, section) == ("12", "3"):
-        break
-    if time.time() > deadline:
-        sys.exit(f"entry display reads {route!r} - {section!r}, not 12 - 3")
-    time.sleep(0.2)
+    press(console, caption)
+wait_until("the entry display to read 12 - 3",
+           lambda: (find(console, "label", "系統").description,
+                    find(console, "label", "区間").description),
+           accept=lambda entry: entry == ("12", "3"))
 print("accessibility: keys pressed by name, entry reads 12 - 3")

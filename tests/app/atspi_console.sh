@@ -9,14 +9,5 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$(dirname "$exe")"/. "$work"/
 # A settings file left in the build folder by an earlier run would not be a first start.
 rm -f "$work"/*.in4 "$work"/*.in4.bak
-export SDL_AUDIODRIVER=dummy QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1024x600x24" dbus-run-session -- bash -c "
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  sleep 1
-  '$work/fareunit' >/dev/null 2>&1 & pid=\$!
-  status=0
-  /usr/bin/python3 '$here/atspi_console.py' fareunit || status=\$?
-  kill \$pid 2>/dev/null || true
-  exit \$status
-" 2> >(grep -v -e 'Failed to set fd limit' -e QStandardPaths >&2)
+export SDL_AUDIODRIVER=dummy
+"$here/atspi_session.sh" /usr/bin/python3 "$here/atspi_console.py" "$work/$(basename "$exe")"
