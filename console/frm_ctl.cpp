@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "console/command_table.h"
 #include "console/console_input.h"
 #include "console/entry_frame.h"
 #include "options/options_store.h"
@@ -35,33 +36,14 @@ constexpr int kDesignHeight = 2595;
 
 }  // namespace
 
-namespace {
-
-// The buttons whose handlers go through the gate, one key each.
-enum GateKey {
-    kLoadFromLists,
-    kLoadFromKeypad,
-    kStepBack,
-    kStepForward,
-    kTapeBack,
-    kTapeNext,
-    kTapeStop,
-    kTapeSet,
-    kClearDisplay,
-    kOptions,
-    kVersion,
-    kBacklight,
-};
-
-}  // namespace
-
 frmCtl::frmCtl(Panel& panel, OptionsStore& options, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services(ConsoleServices::real(options)),
       panel_(panel),
       options_(options),
-      session_(options, panel) {
+      session_(options, panel),
+      commands_(*this) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setAutoFillBackground(true);
@@ -73,6 +55,8 @@ frmCtl::frmCtl(Panel& panel, OptionsStore& options, QWidget* parent)
     buildControls();
     // The keypad stands in front at the first start: the list frame is the one sent back.
     Frame1_DblClick(0);
+    bindCommands();
+    commands_.wire();
     connectHandlers();
 }
 
@@ -117,33 +101,34 @@ void onListClick(QListWidget* list, const std::function<void()>& handler) {
 
 }  // namespace
 
-void frmCtl::connectHandlers() {
+void frmCtl::bindCommands() {
+    commands_.bind("route.loadLists", [this] { Command1_Click(0); });
+    commands_.bind("route.load", [this] { Command1_Click(1); });
     for (int i = 0; i < 12; ++i)
-        connect(CommandButton1_[i], &QPushButton::clicked, this,
-                [this, i] { CommandButton1_Click(i); });
-    for (int i = 0; i < 2; ++i) {
-        connect(Frame1_[i], &EntryFrame::DblClick, this, [this, i] { Frame1_DblClick(i); });
+        commands_.bind(keypadCommand(i).id, [this, i] { CommandButton1_Click(i); });
+    commands_.bind("entry.switch", [this] { Frame1_DblClick(frontFrameIndex()); });
+    commands_.bind("step.back", [this] { Command2_Click(0); });
+    commands_.bind("step.next", [this] { Command2_Click(1); });
+    commands_.bind("display.clear", [this] { Check1_Click(); });
+    // The backlight acts on the mode selected when its turn comes.
+    for (std::string_view mode : {"backlight.off", "backlight.on1", "backlight.on2"})
+        commands_.bind(mode, [this] { Option4_Click(selectedMode()); });
+    // The late-night switch is read by the next refresh.
+    commands_.bind("fare.night", [] {});
+    commands_.bind("tape.back", [this] { cmdTapeBack_Click(); });
+    commands_.bind("tape.next", [this] { cmdTapeNext_Click(); });
+    commands_.bind("tape.stop", [this] { cmdTapeStop_Click(); });
+    commands_.bind("tape.set", [this] { cmdTapeSet_Click(); });
+    commands_.bind("options.open", [this] { Command4_Click(); });
+    commands_.bind("version.show", [this] { Command8_Click(); });
+    commands_.bind("preview.toggle", [this] { Check4_Click(); });
+    commands_.bind("preview.copy", [this] { MnuHideCopy_Click(); });
+}
+
+void frmCtl::connectHandlers() {
+    for (int i = 0; i < 2; ++i)
         connect(HScroll1_[i], &QSlider::valueChanged, this, [this, i] { HScroll1_Change(i); });
-    }
-    connect(Check4_, &QPushButton::toggled, this, &frmCtl::Check4_Click);
     connect(picSeirikenPrev_, &PreviewBox::MouseDown, this, &frmCtl::picSeirikenPrev_MouseDown);
-    // The handlers that wait, or that act on the route, run one at a time.
-    connectGated(Command1_[0], kLoadFromLists, [this] { Command1_Click(0); });
-    connectGated(Command1_[1], kLoadFromKeypad, [this] { Command1_Click(1); });
-    connectGated(Command2_[0], kStepBack, [this] { Command2_Click(0); });
-    connectGated(Command2_[1], kStepForward, [this] { Command2_Click(1); });
-    connectGated(cmdTapeBack_, kTapeBack, [this] { cmdTapeBack_Click(); });
-    connectGated(cmdTapeNext_, kTapeNext, [this] { cmdTapeNext_Click(); });
-    connectGated(cmdTapeStop_, kTapeStop, [this] { cmdTapeStop_Click(); });
-    connectGated(cmdTapeSet_, kTapeSet, [this] { cmdTapeSet_Click(); });
-    connectGated(Check1_, kClearDisplay, [this] { Check1_Click(); });
-    connectGated(Command4_, kOptions, [this] { Command4_Click(); });
-    connectGated(Command8_, kVersion, [this] { Command8_Click(); });
-    // The backlight acts on the mode selected when its turn comes; the button let go is silent.
-    for (QPushButton* mode : Option4_)
-        connect(mode, &QPushButton::toggled, this, [this](bool down) {
-            if (down) gate_.run(kBacklight, [this] { Option4_Click(selectedMode()); });
-        });
 }
 
 void frmCtl::ensureDigitLists() {
@@ -161,16 +146,6 @@ QListWidget* frmCtl::List2(int index) const {
 QListWidget* frmCtl::List3(int index) const {
     const_cast<frmCtl*>(this)->ensureDigitLists();
     return List3_[index];
-}
-
-void frmCtl::connectGated(QAbstractButton* button, int key, std::function<void()> handler) {
-    // A switch acts on what it shows when its turn comes; a press waiting its turn is dropped
-    // when its button can no longer be pressed by then (a step during the display clear).
-    const auto signal =
-        button->isCheckable() ? &QAbstractButton::toggled : &QAbstractButton::clicked;
-    connect(button, signal, this, [this, button, key, handler] {
-        gate_.run(key, handler, [button] { return button->isEnabled(); });
-    });
 }
 
 void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchronous) {
@@ -193,6 +168,8 @@ void frmCtl::CommandButton1_Click(int index) {
 void frmCtl::List2_Click(int) { playSound(ids::txtSelectSound_1, QStringLiteral("S1")); }
 
 void frmCtl::List3_Click(int) { playSound(ids::txtSelectSound_0, QStringLiteral("S1")); }
+
+int frmCtl::frontFrameIndex() const { return Frame1_[1]->isHidden() ? 0 : 1; }
 
 void frmCtl::Frame1_DblClick(int index) {
     BackFrameIndex_ = static_cast<std::int16_t>(index);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "console/console_commands.h"
 #include "console/console_services.h"
-#include "console/handler_gate.h"
 #include "options/option_table.h"
 #include "preview/preview_console.h"
 #include "route/route_error.h"
@@ -98,7 +98,12 @@ public:
     // Whether the announcement tape can speak, decided once by Load.
     bool SpeechAvailable() const { return SpeechAvailable_; }
     // Whether a handler is running (and the clicks given meanwhile wait their turn).
-    bool busy() const { return gate_.busy(); }
+    bool busy() const { return commands_.busy(); }
+    // Runs a console command by its id ("step.next") as a press of its control; false for an id
+    // no command has, or a control that cannot be pressed now.
+    bool run(QAnyStringView id) { return commands_.run(id); }
+    // The commands without a handler: none.
+    QStringList unboundCommands() const { return commands_.unbound(); }
 
     // Controls, named and indexed as on the console.
     EntryFrame* Frame1(int index) const { return Frame1_[index]; }
@@ -155,9 +160,12 @@ private:
     void buildRightColumn();
     void buildBacklight();
     void buildPreviewArea();
+    // What each console command does.
+    void bindCommands();
+    // The handlers of the controls that are no commands: the sliders, the preview's mouse.
     void connectHandlers();
-    // A button whose handler may wait: its clicks go through the gate.
-    void connectGated(QAbstractButton* button, int key, std::function<void()> handler);
+    // The route-entry frame in front, the one a double-click reaches.
+    int frontFrameIndex() const;
 
     // What the refresh reads from the console.
     RouteSession::Console refreshInputs() const;
@@ -169,7 +177,7 @@ private:
     Panel& panel_;
     OptionsStore& options_;
     RouteSession session_;
-    HandlerGate gate_;
+    ConsoleCommands commands_;
 
     std::int16_t KeyEntryTarget_ = 0;
     std::int16_t BackFrameIndex_ = 0;
