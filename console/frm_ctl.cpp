@@ -138,16 +138,6 @@ void frmCtl::ensureDigitLists() {
     for (int i = 0; i < 3; ++i) onListClick(List3_[i], [this, i] { List3_Click(i); });
 }
 
-QListWidget* frmCtl::List2(int index) const {
-    const_cast<frmCtl*>(this)->ensureDigitLists();
-    return List2_[index];
-}
-
-QListWidget* frmCtl::List3(int index) const {
-    const_cast<frmCtl*>(this)->ensureDigitLists();
-    return List3_[index];
-}
-
 void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchronous) {
     if (services.playSoundFile)
         services.playSoundFile(options_.text(soundBox), channel, synchronous, 0);

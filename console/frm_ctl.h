@@ -105,41 +105,11 @@ public:
     // The commands without a handler: none.
     QStringList unboundCommands() const { return commands_.unbound(); }
 
-    // Controls, named and indexed as on the console.
-    EntryFrame* Frame1(int index) const { return Frame1_[index]; }
-    // The digit lists are made when their frame first comes to the front, or when first asked
-    // for here.
-    QListWidget* List2(int index) const;
-    QListWidget* List3(int index) const;
-    QPushButton* Command1(int index) const { return Command1_[index]; }
-    QPushButton* CommandButton1(int index) const { return CommandButton1_[index]; }
+    // The region of keypad key i, rounded at its corners.
     const QRegion& KeyRegion(int index) const { return KeyRegions_[index]; }
-    QLabel* Label2(int index) const { return Label2_[index]; }
-    QPushButton* Command2(int index) const { return Command2_[index]; }
-    // Graphical check boxes: push-in buttons that stay down while checked.
-    QPushButton* Check1() const { return Check1_; }
-    QGroupBox* Frame6() const { return Frame6_; }
-    QCheckBox* Check2() const { return Check2_; }
-    QSlider* HScroll1(int index) const { return HScroll1_[index]; }
-    QLabel* Label1(int index) const { return Label1_[index]; }
-    QGroupBox* grpKv_Tape() const { return grpKv_Tape_; }
-    QPushButton* cmdTapeBack() const { return cmdTapeBack_; }
-    QPushButton* cmdTapeNext() const { return cmdTapeNext_; }
-    QPushButton* cmdTapeStop() const { return cmdTapeStop_; }
-    QPushButton* cmdTapeSet() const { return cmdTapeSet_; }
-    QPushButton* Command4() const { return Command4_; }
-    QPushButton* Command8() const { return Command8_; }
-    QPushButton* Check4() const { return Check4_; }
-    QLabel* Label4() const { return Label4_; }
-    PreviewBox* picSeirikenPrev() const { return picSeirikenPrev_; }
-    QComboBox* Combo1() const { return Combo1_; }
-    QMenu* MnuHide() const { return MnuHide_; }
     // The options dialog's plug-in fills the company list and sizes the preview box.
     QComboBox* companyList() override { return Combo1_; }
     void setPreviewSize(QSize pixels) override;
-    QGroupBox* Frame2() const { return Frame2_; }
-    // Graphical option buttons: push buttons of which one stays down.
-    QPushButton* Option4(int index) const { return Option4_[index]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -355,6 +355,7 @@ void frmCtl::buildPreviewArea() {
     Label4_ = makeLabel(QStringLiteral("整理券プレビュー"), surface_, QRect(kPreviewX, 6, 220, 16));
     Label4_->setObjectName(QStringLiteral("Label4"));
     picSeirikenPrev_ = new PreviewBox(surface_);
+    picSeirikenPrev_->setObjectName(QStringLiteral("picSeirikenPrev"));
     picSeirikenPrev_->setGeometry(QRect(QPoint(kPreviewX, 24), twips::sizeToPixels(3300, 1395)));
     Combo1_ = new QComboBox(surface_);
     Combo1_->setObjectName(console_names::Combo1);

@@ -21,6 +21,7 @@
 #include "route/route_file.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
+#include "tests/support/find_control.h"
 #include "tests/support/le_bytes.h"
 
 namespace {
@@ -116,11 +117,11 @@ TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
 
         app.panel().move(40, 30);
         console.move(200, 150);
-        console.HScroll1(0)->setValue(300);
-        console.HScroll1(1)->setValue(1500);
+        control<QSlider>(console, "HScroll1(0)").setValue(300);
+        control<QSlider>(console, "HScroll1(1)").setValue(1500);
         console.Frame1_DblClick(1);  // the lists in front
-        console.Check4()->setChecked(true);
-        console.Check2()->setChecked(true);
+        control<QPushButton>(console, "Check4").setChecked(true);
+        control<QCheckBox>(console, "Check2").setChecked(true);
         quit(app);
     }
     ASSERT_EQ(ends, 1);
@@ -133,22 +134,22 @@ TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
         frmCtl& console = app.controlPanel();
         EXPECT_EQ(app.panel().pos(), QPoint(40, 30));
         EXPECT_EQ(console.pos(), QPoint(200, 150));
-        EXPECT_EQ(console.HScroll1(0)->value(), 300);
-        EXPECT_EQ(console.HScroll1(1)->value(), 1500);
-        EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("300"));
+        EXPECT_EQ(control<QSlider>(console, "HScroll1(0)").value(), 300);
+        EXPECT_EQ(control<QSlider>(console, "HScroll1(1)").value(), 1500);
+        EXPECT_EQ(control<QLabel>(console, "Label1(0)").text(), QStringLiteral("300"));
         EXPECT_EQ(app.panel().ChimeiCtl()->ScrollStartWait(), 1500);
-        EXPECT_TRUE(console.Frame1(0)->isVisibleTo(&console));
-        EXPECT_FALSE(console.Frame1(1)->isVisibleTo(&console));
-        EXPECT_TRUE(console.Check4()->isChecked());
+        EXPECT_TRUE(control<EntryFrame>(console, "Frame1(0)").isVisibleTo(&console));
+        EXPECT_FALSE(control<EntryFrame>(console, "Frame1(1)").isVisibleTo(&console));
+        EXPECT_TRUE(control<QPushButton>(console, "Check4").isChecked());
         EXPECT_EQ(console.width(), 600);
-        EXPECT_TRUE(console.Check2()->isChecked());
+        EXPECT_TRUE(control<QCheckBox>(console, "Check2").isChecked());
         EXPECT_EQ(app.store().text(ids::Text2_0), folder.path());
         // The backlight is not kept: the panel shows the picture of OFF.
         EXPECT_EQ(app.panel().picture().toImage(), app.panel().imgRes(0).toImage());
         // The route, its section and its stop are not kept: no route, every cell blank.
         EXPECT_EQ(console.route().position.StopCount, 0);
-        EXPECT_FALSE(console.Command2(1)->isEnabled());
-        EXPECT_EQ(console.Label2(0)->text(), QString());
+        EXPECT_FALSE(control<QPushButton>(console, "Command2(1)").isEnabled());
+        EXPECT_EQ(control<QLabel>(console, "Label2(0)").text(), QString());
         for (int i = 1; i <= 23; ++i)
             EXPECT_EQ(app.panel().Degit(i)->drawnText().trimmed(), QString()) << i;
         quit(app);

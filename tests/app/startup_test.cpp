@@ -15,6 +15,7 @@
 #include "options/options_store.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(StartupTest, KeypadButtonsHaveRoundedRegions) {
     FareUnitApp app(recorder());
     app.start();
     for (int i = 0; i < 12; ++i) {
-        QPushButton* key = app.controlPanel().CommandButton1(i);
+        QPushButton* key = &control<QPushButton>(app.controlPanel(), "CommandButton1", i);
         EXPECT_EQ(key->mask().boundingRect(), QRect(2, 2, 26, 23)) << i;
         EXPECT_FALSE(key->mask().contains(QPoint(2, 2))) << i;
     }

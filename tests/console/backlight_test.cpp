@@ -13,6 +13,7 @@
 #include "panel/panel_defaults.h"
 #include "panel/panel_picture.h"
 #include "tests/console/console_fixture.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ protected:
         panel.pictures[0] = QPixmap::fromImage(builtInPanelPicture());
         SetPanelDefaults(panel, options);
     }
-    void press(int mode) { QTest::mouseClick(console.Option4(mode), Qt::LeftButton); }
+    void press(int mode) {
+        QTest::mouseClick(&control<QPushButton>(console, "Option4", mode), Qt::LeftButton);
+    }
     QImage shown() const { return panel.shown.toImage(); }
     QImage builtIn(int mode) const {
         return panel.pictures[static_cast<std::size_t>(mode)].toImage();
@@ -56,19 +59,21 @@ protected:
 
 TEST_F(BacklightSwitch, TheFrameHoldsThreeOptionButtonsWithOffDown) {
     console.show();
-    EXPECT_EQ(console.Frame2()->title(), QStringLiteral("バックライト"));
+    EXPECT_EQ(control<QGroupBox>(console, "Frame2").title(), QStringLiteral("バックライト"));
     const char* captions[] = {"OFF", "ON1", "ON2"};
     for (int m = 0; m < 3; ++m) {
-        EXPECT_EQ(console.Option4(m)->text(), QString::fromLatin1(captions[m]));
-        EXPECT_EQ(console.Option4(m)->isChecked(), m == 0) << m;
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(console.Option4(m));
+        EXPECT_EQ(control<QPushButton>(console, "Option4", m).text(),
+                  QString::fromLatin1(captions[m]));
+        EXPECT_EQ(control<QPushButton>(console, "Option4", m).isChecked(), m == 0) << m;
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(&control<QPushButton>(console, "Option4", m));
         EXPECT_EQ(a->role(), QAccessible::RadioButton) << m;
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(captions[m]));
     }
     EXPECT_EQ(console.selectedMode(), 0);
     press(2);
     EXPECT_EQ(console.selectedMode(), 2);
-    EXPECT_FALSE(console.Option4(0)->isChecked());
+    EXPECT_FALSE(control<QPushButton>(console, "Option4(0)").isChecked());
     press(2);  // the button down stays down
     EXPECT_EQ(console.selectedMode(), 2);
 }
@@ -78,7 +83,7 @@ TEST_F(BacklightSwitch, CaptionsAreBlackRedAndBlue) {
     const QImage shot = console.grab().toImage();
     // How many caption pixels of a button come near the colour.
     const auto inked = [&](int mode, QColor colour) {
-        QPushButton* b = console.Option4(mode);
+        QPushButton* b = &control<QPushButton>(console, "Option4", mode);
         const QRect place(b->mapTo(&console, QPoint(0, 0)), b->size());
         int n = 0;
         for (int y = place.top() + 3; y < place.bottom() - 2; ++y)
