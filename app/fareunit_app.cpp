@@ -23,6 +23,7 @@
 #include "app/settings_forms.h"
 #include "app/window_placement.h"
 #include "console/frm_ctl.h"
+#include "console/unit_services.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
 #include "options/options_store.h"
@@ -42,7 +43,7 @@ AppServices AppServices::real() {
     s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
     s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
     s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
-    s.releaseSpeech = [] { kvTape().ReleaseSpeech(); };
+    s.releaseSpeech = [](FareUnitApp& app) { app.tape().ReleaseSpeech(); };
     // At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let
     // the interrupted handler go on after the channels were closed and the settings written.
     s.endProcess = [] {
@@ -63,6 +64,9 @@ FareUnitApp::FareUnitApp(AppServices services)
       customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
     faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
+    tape_ = std::make_unique<mdlKv_Tape>();
+    sounds_ = std::make_unique<ChannelSoundPlayer>();
+    tapeServices_ = std::make_unique<KvTapeServices>(*tape_, *store_);
     form1_ = std::make_unique<Form1>();
     settingsForms_ = std::make_unique<AppSettingsForms>(*this);
     settingsFile_ = std::make_unique<mdlIniIoEx>(*form1_, *store_, *settingsForms_);
@@ -76,6 +80,8 @@ FareUnitApp::~FareUnitApp() {
     frmCtl_.reset();
     frmOption_.reset();
     form1_.reset();
+    tapeServices_.reset();
+    tape_.reset();
     store_.reset();
 }
 
@@ -130,9 +136,9 @@ void FareUnitApp::Form1_Load() {
     frmOption::LoadValues(*store_);
     SetPanelDefaults(*form1_, *store_);
 
-    frmCtl_ = std::make_unique<frmCtl>(*form1_, *store_);
+    frmCtl_ = std::make_unique<frmCtl>(
+        *form1_, *store_, ConsoleServices{*sounds_, *tapeServices_, *tapeServices_, *this});
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
-    frmCtl_->services.showOptions = [this] { options().exec(); };
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });
@@ -153,6 +159,8 @@ void FareUnitApp::Form1_Load() {
 
 void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *frmCtl_); }
 
+void FareUnitApp::openOptions() { options().exec(); }
+
 bool FareUnitApp::QueryUnload() {
     const MsgResult answer =
         messageBox(frmCtl_.get(), QStringLiteral("トワリムを終了しますか？"), MsgButtons::YesNo,
@@ -161,7 +169,7 @@ bool FareUnitApp::QueryUnload() {
     form1_->ChimeiCtl()->SetChimei(QString());
     form1_->DeleteRgn();
     services_.closeSoundChannels();
-    services_.releaseSpeech();
+    services_.releaseSpeech(*this);
     services_.saveSettings(*this);
     services_.endProcess();
     return true;

@@ -8,11 +8,15 @@
 #include <memory>
 #include <optional>
 
+#include "console/console_services.h"
 #include "reslib/velkp4res.h"
 
 class AppSettingsForms;
+class ChannelSoundPlayer;
 class FareUnitApp;
 class Form1;
+class KvTapeServices;
+class mdlKv_Tape;
 class frmCtl;
 class frmOption;
 class mdlIniIoEx;
@@ -26,14 +30,17 @@ struct AppServices {
     std::function<void(FareUnitApp&)> loadSettings;
     std::function<void(FareUnitApp&)> saveSettings;
     std::function<void()> closeSoundChannels;
-    std::function<void()> releaseSpeech;
+    // Lets the speech engine of the application's tape go.
+    std::function<void(FareUnitApp&)> releaseSpeech;
     std::function<void()> endProcess;
 
     static AppServices real();
 };
 
-// The three windows of the simulator and the sequences that start and end it.
-class FareUnitApp : public QObject {
+// The three windows of the simulator and the sequences that start and end it. It owns the
+// objects the windows share (the options store, the announcement tape) and opens the options
+// dialog for the console.
+class FareUnitApp : public QObject, public OptionsDialogOpener {
     Q_OBJECT
 public:
     explicit FareUnitApp(AppServices services = AppServices::real());
@@ -60,6 +67,10 @@ public:
     // company list and preview box; its page in the dialog is filled when the dialog is made.
     void SetPlgin(const QString& path);
     OptionsStore& store() { return *store_; }
+    // The announcement tape the console's tape buttons step.
+    mdlKv_Tape& tape() { return *tape_; }
+    // Shows the options dialog modally, for the console's "設定...".
+    void openOptions() override;
     // The settings file module, over these windows.
     mdlIniIoEx& settingsFile() { return *settingsFile_; }
 
@@ -70,6 +81,9 @@ private:
     // The font database being read beside the making of the windows.
     std::future<void> faces_;
     std::unique_ptr<OptionsStore> store_;
+    std::unique_ptr<mdlKv_Tape> tape_;
+    std::unique_ptr<ChannelSoundPlayer> sounds_;
+    std::unique_ptr<KvTapeServices> tapeServices_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<frmCtl> frmCtl_;

@@ -36,12 +36,12 @@ constexpr int kDesignHeight = 2595;
 
 }  // namespace
 
-frmCtl::frmCtl(Panel& panel, OptionsStore& options, QWidget* parent)
+frmCtl::frmCtl(Panel& panel, OptionsStore& options, ConsoleServices services, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services(ConsoleServices::real(options)),
       panel_(panel),
       options_(options),
+      services_(services),
       session_(options, panel),
       commands_(*this) {
     setObjectName(QStringLiteral("frmCtl"));
@@ -73,7 +73,7 @@ void frmCtl::Load() {
         CommandButton1_[i]->setMask(KeyRegions_[i]);
     }
     // Speech decides whether the announcement tape can be used.
-    SpeechAvailable_ = services.initSpeech && services.initSpeech();
+    SpeechAvailable_ = services_.voice.init();
     grpKv_Tape_->setTitle(SpeechAvailable_ ? QStringLiteral("音合使用可")
                                            : QStringLiteral("音合使用不可"));
     grpKv_Tape_->setEnabled(SpeechAvailable_);
@@ -139,8 +139,7 @@ void frmCtl::ensureDigitLists() {
 }
 
 void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchronous) {
-    if (services.playSoundFile)
-        services.playSoundFile(options_.text(soundBox), channel, synchronous, 0);
+    services_.sound.play(options_.text(soundBox), channel, synchronous);
 }
 
 void frmCtl::CommandButton1_Click(int index) {
@@ -173,22 +172,18 @@ void frmCtl::Frame1_DblClick(int index) {
 }
 
 void frmCtl::cmdTapeNext_Click() {
-    if (services.tapeNext) services.tapeNext();
-    if (services.currentStepFlag && services.currentStepFlag() == 1) Command2_Click(1);
+    services_.tape.next();
+    if (services_.tape.currentStepFlag() == 1) Command2_Click(1);
 }
 
 void frmCtl::cmdTapeBack_Click() {
-    if (services.tapeBack) services.tapeBack();
-    if (services.currentStepFlag && services.currentStepFlag() == 1) Command2_Click(0);
+    services_.tape.back();
+    if (services_.tape.currentStepFlag() == 1) Command2_Click(0);
 }
 
-void frmCtl::cmdTapeStop_Click() {
-    if (services.stopSpeech) services.stopSpeech();
-}
+void frmCtl::cmdTapeStop_Click() { services_.voice.stop(); }
 
-void frmCtl::cmdTapeSet_Click() {
-    if (services.adjustSpeech) services.adjustSpeech(this);
-}
+void frmCtl::cmdTapeSet_Click() { services_.voice.adjust(this); }
 
 void frmCtl::HScroll1_Change(int index) {
     Label1_[index]->setText(QString::number(HScroll1_[index]->value()));
@@ -218,7 +213,7 @@ void frmCtl::setPreviewSize(QSize pixels) { picSeirikenPrev_->resize(pixels); }
 void frmCtl::Command4_Click() {
     panel_.setEnabled(false);
     setEnabled(false);
-    if (services.showOptions) services.showOptions();
+    services_.optionsDialog.openOptions();
     panel_.setEnabled(true);
     setEnabled(true);
     // The name is drawn again with the display settings just chosen.

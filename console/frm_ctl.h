@@ -36,7 +36,8 @@ struct ControlPanelRecord;
 class frmCtl : public QWidget, public Backlight, public PreviewConsole {
     Q_OBJECT
 public:
-    frmCtl(Panel& panel, OptionsStore& options, QWidget* parent = nullptr);
+    frmCtl(Panel& panel, OptionsStore& options, ConsoleServices services,
+           QWidget* parent = nullptr);
     ~frmCtl() override;
 
     // Control panel preparation: the panel's caption, the keypad regions, the speech check.
@@ -44,8 +45,6 @@ public:
 
     // Asked on every way of closing the window; returns false to keep it open.
     std::function<bool()> onQueryUnload;
-    // The sound, tape, speech and options calls; tests replace them.
-    ConsoleServices services;
 
     // The panel caption: "トワリム - 型番:" and the executable's name.
     static QString panelCaption();
@@ -146,6 +145,7 @@ private:
 
     Panel& panel_;
     OptionsStore& options_;
+    ConsoleServices services_;
     RouteSession session_;
     ConsoleCommands commands_;
 

@@ -17,7 +17,8 @@ namespace {
 AppServices quiet() {
     AppServices s;
     s.loadSettings = s.saveSettings = [](FareUnitApp&) {};
-    s.closeSoundChannels = s.releaseSpeech = s.endProcess = [] {};
+    s.closeSoundChannels = s.endProcess = [] {};
+    s.releaseSpeech = [](FareUnitApp&) {};
     return s;
 }
 

@@ -31,7 +31,8 @@ protected:
     PanelLook() {
         AppServices s;
         s.loadSettings = s.saveSettings = [](FareUnitApp&) {};
-        s.closeSoundChannels = s.releaseSpeech = s.endProcess = [] {};
+        s.closeSoundChannels = s.endProcess = [] {};
+        s.releaseSpeech = [](FareUnitApp&) {};
         app = std::make_unique<FareUnitApp>(s);
         app->start();
     }

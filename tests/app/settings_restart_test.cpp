@@ -40,7 +40,8 @@ protected:
 
     AppServices services() {
         AppServices s = AppServices::real();
-        s.closeSoundChannels = s.releaseSpeech = [] {};
+        s.closeSoundChannels = [] {};
+        s.releaseSpeech = [](FareUnitApp&) {};
         s.endProcess = [this] { ++ends; };
         return s;
     }

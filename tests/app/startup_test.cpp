@@ -35,7 +35,7 @@ protected:
         };
         s.saveSettings = [this](FareUnitApp&) { steps.push_back("saveSettings"); };
         s.closeSoundChannels = [this] { steps.push_back("closeSoundChannels"); };
-        s.releaseSpeech = [this] { steps.push_back("releaseSpeech"); };
+        s.releaseSpeech = [this](FareUnitApp&) { steps.push_back("releaseSpeech"); };
         s.endProcess = [this] { steps.push_back("endProcess"); };
         return s;
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "console/unit_services.h"
 #include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "sound/japanese_speech_engine.h"
@@ -38,13 +39,9 @@ protected:
         s.createSpeechEngine = std::move(createSpeechEngine);
         s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };
         tape = std::make_unique<mdlKv_Tape>(s);
-        console.services.initSpeech = [this] { return tape->InitSpeech(); };
-        console.services.loadTape = [this](const QString& f, const QString& r) {
-            return tape->LoadTape(f, r);
-        };
-        console.services.tapeNext = [this] { tape->TapeNext(options); };
-        console.services.tapeBack = [this] { tape->TapeBack(options); };
-        console.services.currentStepFlag = [this] { return tape->StepFlag(tape->TapePosition()); };
+        unitTape = std::make_unique<KvTapeServices>(*tape, options);
+        announcements.handOn = unitTape.get();
+        voice.handOn = unitTape.get();
         console.Load();
     }
     void writeTape(const char16_t* text) {
@@ -59,6 +56,7 @@ protected:
 
     std::shared_ptr<QStringList> speech = std::make_shared<QStringList>();
     std::unique_ptr<mdlKv_Tape> tape;
+    std::unique_ptr<KvTapeServices> unitTape;
 };
 
 TEST_F(ConsoleTape, ForwardSpeaksEachEntryAndTheLastFlaggedOneStillStepsTheFares) {

@@ -219,7 +219,7 @@ TEST_F(Console, TheStepSoundFollowsDataColumn30) {
 
 TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     // Before any route: the flagged entry asks for a step that has nowhere to go.
-    stepFlag = 1;
+    announcements.stepFlag = 1;
     console.cmdTapeNext_Click();
     console.cmdTapeBack_Click();
     EXPECT_EQ(log,
@@ -232,7 +232,7 @@ TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     console.cmdTapeNext_Click();
     EXPECT_EQ(log.front(), QStringLiteral("tape next"));
     EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
-    stepFlag = 0;
+    announcements.stepFlag = 0;
     console.cmdTapeNext_Click();
     EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
 
@@ -240,7 +240,7 @@ TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     writeFile(QStringLiteral("13.hy3"), encodeRouteFile(sampleRoute(20)).left(4000));
     load(QStringLiteral("13"), QStringLiteral("1"));
     ASSERT_EQ(console.route().position.StopCount, 20);
-    stepFlag = 1;
+    announcements.stepFlag = 1;
     for (int i = 0; i < 5; ++i) console.cmdTapeNext_Click();
     EXPECT_EQ(console.route().position.CurrentIndex, 2);
     EXPECT_EQ(shownName(), QStringLiteral("停留所3"));
@@ -302,7 +302,7 @@ TEST_F(Console, SettingsDisableBothWindowsAndRedrawTheName) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));
     load(QStringLiteral("12"), QStringLiteral("2"));
     bool bothDisabled = false;
-    console.services.showOptions = [&] {
+    optionsDialog.whileOpen = [&] {
         bothDisabled = !console.isEnabled() && !panel.isEnabled();
         log.push_back(QStringLiteral("options"));
     };
@@ -565,7 +565,7 @@ TEST_F(ConsoleLoad, TheAnnouncementsLoadFromTheirFolderByRouteNumber) {
     EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("/ann/|12")});
     EXPECT_TRUE(control<QPushButton>(console, "cmdTapeNext").isEnabled());
     // A tape that fails to load disables its frame; the route load goes on regardless.
-    console.services.loadTape = [](const QString&, const QString&) { return false; };
+    announcements.loaded = false;
     load(QStringLiteral("12"), QStringLiteral("1"));
     EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 
+#include "console/unit_services.h"
 #include "platform/cp932.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/speech.h"
@@ -20,9 +21,7 @@ namespace {
 class MalformedTapeFiles : public ConsoleTest {
 protected:
     MalformedTapeFiles() {
-        console.services.loadTape = [this](const QString& folder, const QString& route) {
-            return tape.LoadTape(folder, route);
-        };
+        announcements.handOn = &unitTape;
         options.setText(ids::Text2_1, folder.path());
     }
     static mdlKv_Tape::Services silent() {
@@ -42,6 +41,7 @@ protected:
         return texts;
     }
     mdlKv_Tape tape{silent()};
+    KvTapeServices unitTape{tape, options};
 };
 
 TEST_F(MalformedTapeFiles, EachIsRefusedSilentlyAndKeepsTheTapeLoaded) {
