@@ -27,6 +27,7 @@
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
 #include "options/options_store.h"
+#include "panel/backlight_switch.h"
 #include "panel/cell_settings.h"
 #include "panel/panel_defaults.h"
 #include "platform/face_warm_up.h"
@@ -68,6 +69,7 @@ FareUnitApp::FareUnitApp(AppServices services)
     sounds_ = std::make_unique<ChannelSoundPlayer>();
     tapeServices_ = std::make_unique<KvTapeServices>(*tape_, *store_);
     form1_ = std::make_unique<Form1>();
+    backlight_ = std::make_unique<BacklightSwitch>(*store_, *form1_);
     settingsForms_ = std::make_unique<AppSettingsForms>(*this);
     settingsFile_ = std::make_unique<mdlIniIoEx>(*form1_, *store_, *settingsForms_);
 }
@@ -79,6 +81,7 @@ FareUnitApp::~FareUnitApp() {
     if (frmOption_) frmOption_->setPreviewConsole(nullptr);
     frmCtl_.reset();
     frmOption_.reset();
+    backlight_.reset();
     form1_.reset();
     tapeServices_.reset();
     tape_.reset();
@@ -136,8 +139,9 @@ void FareUnitApp::Form1_Load() {
     frmOption::LoadValues(*store_);
     SetPanelDefaults(*form1_, *store_);
 
-    frmCtl_ = std::make_unique<frmCtl>(
-        *form1_, *store_, ConsoleServices{*sounds_, *tapeServices_, *tapeServices_, *this});
+    frmCtl_ =
+        std::make_unique<frmCtl>(*form1_, *store_, *backlight_,
+                                 ConsoleServices{*sounds_, *tapeServices_, *tapeServices_, *this});
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
@@ -157,7 +161,7 @@ void FareUnitApp::Form1_Load() {
     services_.loadSettings(*this);
 }
 
-void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *frmCtl_); }
+void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *backlight_); }
 
 void FareUnitApp::openOptions() { options().exec(); }
 

@@ -12,6 +12,7 @@
 #include "reslib/velkp4res.h"
 
 class AppSettingsForms;
+class BacklightSwitch;
 class ChannelSoundPlayer;
 class FareUnitApp;
 class Form1;
@@ -67,6 +68,8 @@ public:
     // company list and preview box; its page in the dialog is filled when the dialog is made.
     void SetPlgin(const QString& path);
     OptionsStore& store() { return *store_; }
+    // The panel's backlight switch, selected on the console.
+    BacklightSwitch& backlight() { return *backlight_; }
     // The announcement tape the console's tape buttons step.
     mdlKv_Tape& tape() { return *tape_; }
     // Shows the options dialog modally, for the console's "設定...".
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<ChannelSoundPlayer> sounds_;
     std::unique_ptr<KvTapeServices> tapeServices_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<BacklightSwitch> backlight_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<AppSettingsForms> settingsForms_;

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "console/command_table.h"
@@ -18,6 +19,7 @@
 #include "console/entry_frame.h"
 #include "options/options_store.h"
 #include "panel/backlight_modes.h"
+#include "panel/backlight_switch.h"
 #include "panel/panel.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -36,11 +38,13 @@ constexpr int kDesignHeight = 2595;
 
 }  // namespace
 
-frmCtl::frmCtl(Panel& panel, OptionsStore& options, ConsoleServices services, QWidget* parent)
+frmCtl::frmCtl(Panel& panel, OptionsStore& options, BacklightSwitch& backlight,
+               ConsoleServices services, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       panel_(panel),
       options_(options),
+      backlight_(backlight),
       services_(services),
       session_(options, panel),
       commands_(*this) {
@@ -58,6 +62,7 @@ frmCtl::frmCtl(Panel& panel, OptionsStore& options, ConsoleServices services, QW
     bindCommands();
     commands_.wire();
     connectHandlers();
+    connectBacklight();
 }
 
 frmCtl::~frmCtl() = default;
@@ -112,7 +117,7 @@ void frmCtl::bindCommands() {
     commands_.bind("display.clear", [this] { Check1_Click(); });
     // The backlight acts on the mode selected when its turn comes.
     for (std::string_view mode : {"backlight.off", "backlight.on1", "backlight.on2"})
-        commands_.bind(mode, [this] { Option4_Click(selectedMode()); });
+        commands_.bind(mode, [this] { Option4_Click(pressedBacklightMode()); });
     // The late-night switch is read by the next refresh.
     commands_.bind("fare.night", [] {});
     commands_.bind("tape.back", [this] { cmdTapeBack_Click(); });
@@ -230,17 +235,28 @@ void frmCtl::Command8_Click() {
     panel_.setEnabled(true);
 }
 
-void frmCtl::Option4_Click(int index) {
-    if (const int error = showBacklightPicture(options_, panel_, index))
-        messageBox(this, backlightErrorText(error), MsgButtons::Ok, MsgIcon::Critical,
-                   QStringLiteral("エラー"));
-    panel_.setLabelColour(backlightLabelColour(options_, index));
-}
+void frmCtl::Option4_Click(int index) { backlight_.show(index); }
 
-int frmCtl::selectedMode() const {
+int frmCtl::pressedBacklightMode() const {
     for (int m = 0; m < kBacklightModeCount; ++m)
         if (Option4_[m]->isChecked()) return m;
     return kBacklightModeCount - 1;
+}
+
+void frmCtl::connectBacklight() {
+    // The buttons show the switch's mode; putting one down so runs no command, the switch
+    // having the mode already. The button that selected a mode is down already.
+    const auto showMode = [this](int mode) {
+        QPushButton* button = Option4_[static_cast<std::size_t>(mode)];
+        const QSignalBlocker quiet(button);
+        button->setChecked(true);
+    };
+    showMode(backlight_.mode());
+    connect(&backlight_, &BacklightSwitch::modeChanged, this, showMode);
+    connect(&backlight_, &BacklightSwitch::pictureRefused, this, [this](int error) {
+        messageBox(this, backlightErrorText(error), MsgButtons::Ok, MsgIcon::Critical,
+                   QStringLiteral("エラー"));
+    });
 }
 
 void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {

@@ -12,8 +12,8 @@
 #include "preview/preview_console.h"
 #include "route/route_error.h"
 #include "route/route_session.h"
-#include "settings/backlight.h"
 
+class BacklightSwitch;
 class EntryFrame;
 class OptionsStore;
 class Panel;
@@ -32,12 +32,12 @@ struct ControlPanelRecord;
 // The control panel "集中操作盤": the driver's console from which everything is operated. It
 // reads what is entered, drives the route session, shows the messages and runs the waits. Its
 // handlers run one at a time: a click that arrives while one waits runs after it. Its backlight
-// switch is the panel's backlight for the options.
-class frmCtl : public QWidget, public Backlight, public PreviewConsole {
+// buttons select the panel's backlight switch and show its mode.
+class frmCtl : public QWidget, public PreviewConsole {
     Q_OBJECT
 public:
-    frmCtl(Panel& panel, OptionsStore& options, ConsoleServices services,
-           QWidget* parent = nullptr);
+    frmCtl(Panel& panel, OptionsStore& options, BacklightSwitch& backlight,
+           ConsoleServices services, QWidget* parent = nullptr);
     ~frmCtl() override;
 
     // Control panel preparation: the panel's caption, the keypad regions, the speech check.
@@ -83,12 +83,9 @@ public:
     void MnuHideCopy_Click();
     void Command4_Click();
     void Command8_Click();
-    // The backlight switch: mode 0 OFF, 1 ON1, 2 ON2. Puts the mode's panel picture on the panel
-    // (a picture that cannot be loaded is reported and the panel keeps its picture) and gives the
-    // labels the mode's colour, after a failure too.
-    void Option4_Click(int index) override;
-    // The mode whose button is down; one always is, OFF at the start.
-    int selectedMode() const override;
+    // The backlight buttons: mode 0 OFF, 1 ON1, 2 ON2, put on the panel by the backlight switch
+    // (BacklightSwitch::show); a picture it cannot load is reported in a message box.
+    void Option4_Click(int index);
 
     // -1: keypad digits go to the route number, 0: to the section.
     std::int16_t KeyEntryTarget() const { return KeyEntryTarget_; }
@@ -135,6 +132,10 @@ private:
     void connectHandlers();
     // The route-entry frame in front, the one a double-click reaches.
     int frontFrameIndex() const;
+    // The backlight mode whose button is down; one always is.
+    int pressedBacklightMode() const;
+    // The backlight buttons follow the switch's mode, and its refused pictures are reported.
+    void connectBacklight();
 
     // What the refresh reads from the console.
     RouteSession::Console refreshInputs() const;
@@ -145,6 +146,7 @@ private:
 
     Panel& panel_;
     OptionsStore& options_;
+    BacklightSwitch& backlight_;
     ConsoleServices services_;
     RouteSession session_;
     ConsoleCommands commands_;

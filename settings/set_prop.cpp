@@ -3,10 +3,10 @@
 
 #include "options/options_store.h"
 #include "panel/backlight_modes.h"
+#include "panel/backlight_switch.h"
 #include "panel/panel.h"
-#include "settings/backlight.h"
 
-void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight) {
+void SetProp(const OptionsStore& options, Panel& panel, BacklightSwitch& backlight) {
     const auto value = [&options](OptionId id) { return options.value(id); };
     const auto int16 = [&options](OptionId id) {
         return static_cast<std::int16_t>(options.value(id));
@@ -14,7 +14,7 @@ void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight) {
 
     panel.setLabelsVisible(value(ids::Check1) != 0);
     panel.setNumberingStyle(int16(ids::Combo2), int16(ids::Check2));
-    const int mode = backlight.selectedMode();
+    const int mode = backlight.mode();
     panel.setLabelColour(backlightLabelColour(options, mode));
 
     const DigitColours digits{value(ids::Command8_0), value(ids::Command8_1),
@@ -32,5 +32,5 @@ void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight) {
     panel.setDisplayProperty(DisplayProperty::TsugiwaFontMode, value(ids::Combo5));
     panel.setDisplayProperty(DisplayProperty::TsugiwaBold, options.checked(ids::Check5));
 
-    backlight.Option4_Click(mode);
+    backlight.show(mode);
 }

@@ -108,9 +108,9 @@ TEST_F(ConsoleCommandsTest, CommandsDoWhatTheirControlsDo) {
     EXPECT_TRUE(control<QAbstractButton>(console, "Check2").isChecked());
 
     EXPECT_TRUE(console.run("backlight.on2"));
-    EXPECT_EQ(console.selectedMode(), 2);
+    EXPECT_EQ(backlight.mode(), 2);
     EXPECT_TRUE(console.run("backlight.on2"));  // the button down stays down
-    EXPECT_EQ(console.selectedMode(), 2);
+    EXPECT_EQ(backlight.mode(), 2);
 
     EXPECT_TRUE(console.run("preview.toggle"));
     EXPECT_EQ(console.width(), 600);

@@ -186,7 +186,7 @@ TEST_F(Hurried, ABacklightPressDuringALoadSwitchesWhenTheLoadHasEnded) {
     };
     control<QPushButton>(console, "Command1(1)").click();
     settle();
-    EXPECT_EQ(console.selectedMode(), 1);
+    EXPECT_EQ(backlight.mode(), 1);
     // The load had put its starting stop on the panel before the labels changed colour.
     EXPECT_EQ(nameWhenSwitched, QStringLiteral("停留所1"));
     EXPECT_EQ(panel.labels[1]->palette().color(QPalette::WindowText), QColor(0xC0, 0xFF, 0xC0));

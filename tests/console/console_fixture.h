@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/frm_ctl.h"
+#include "panel/backlight_switch.h"
 #include "tests/console/console_doubles.h"
 #include "tests/route/route_fixture.h"
 
@@ -49,6 +50,7 @@ protected:
     RecordingTape announcements{tapeLoads, log};
     FakeVoice voice;
     FakeOptionsDialog optionsDialog;
-    frmCtl console{recorder, options,
+    BacklightSwitch backlight{options, recorder};
+    frmCtl console{recorder, options, backlight,
                    ConsoleServices{soundPlayer, announcements, voice, optionsDialog}};
 };
