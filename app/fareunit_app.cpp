@@ -39,30 +39,34 @@
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
 
-AppServices AppServices::real() {
-    AppServices s;
-    s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
-    s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
-    s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
-    s.releaseSpeech = [](FareUnitApp& app) { app.tape().ReleaseSpeech(); };
-    // At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let
-    // the interrupted handler go on after the channels were closed and the settings written.
-    s.endProcess = [] {
-        std::fflush(nullptr);
+void SystemAppServices::loadSettings(FareUnitApp& app) { app.settingsFile().LoadSettings(); }
+
+void SystemAppServices::saveSettings(FareUnitApp& app) { app.settingsFile().SaveSettings(); }
+
+void SystemAppServices::closeSoundChannels() { mdlSndAPI::CloseSoundChannels(); }
+
+void SystemAppServices::releaseSpeech(FareUnitApp& app) { app.tape().ReleaseSpeech(); }
+
+// At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let the
+// interrupted handler go on after the channels were closed and the settings written.
+void SystemAppServices::endProcess() {
+    std::fflush(nullptr);
 #ifdef FAREUNIT_LEAK_CHECK
-        // _Exit skips the sanitizer's own check at exit, so a sanitizer build looks for leaks
-        // here, with every window and the options store still alive and reachable; a leak ends
-        // the process with the leak checker's exit code instead of 0.
-        __lsan_do_leak_check();
+    // _Exit skips the sanitizer's own check at exit, so a sanitizer build looks for leaks here,
+    // with every window and the options store still alive and reachable; a leak ends the process
+    // with the leak checker's exit code instead of 0.
+    __lsan_do_leak_check();
 #endif
-        std::_Exit(0);
-    };
-    return s;
+    std::_Exit(0);
 }
 
-FareUnitApp::FareUnitApp(AppServices services)
-    : services_(std::move(services)),
-      customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
+AppServices& systemAppServices() {
+    static SystemAppServices services;
+    return services;
+}
+
+FareUnitApp::FareUnitApp(AppServices& services)
+    : services_(services), customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
     faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
     tape_ = std::make_unique<mdlKv_Tape>();

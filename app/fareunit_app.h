@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -24,19 +23,33 @@ class mdlIniIoEx;
 class OptionsStore;
 class QApplication;
 
-// The steps of start-up and shutdown that reach outside the windows. The defaults do the real
-// work; tests put recorders in their place.
-struct AppServices {
+// The steps of start-up and shutdown that reach outside the windows; tests put recorders in their
+// place.
+class AppServices {
+public:
+    virtual ~AppServices() = default;
     // The settings file of the application's windows: read at start, written at the end.
-    std::function<void(FareUnitApp&)> loadSettings;
-    std::function<void(FareUnitApp&)> saveSettings;
-    std::function<void()> closeSoundChannels;
+    virtual void loadSettings(FareUnitApp& app) = 0;
+    virtual void saveSettings(FareUnitApp& app) = 0;
+    virtual void closeSoundChannels() = 0;
     // Lets the speech engine of the application's tape go.
-    std::function<void(FareUnitApp&)> releaseSpeech;
-    std::function<void()> endProcess;
-
-    static AppServices real();
+    virtual void releaseSpeech(FareUnitApp& app) = 0;
+    virtual void endProcess() = 0;
 };
+
+// The real steps: the settings file, the unit's sound channels and speech engine, and the end of
+// the process at once.
+class SystemAppServices : public AppServices {
+public:
+    void loadSettings(FareUnitApp& app) override;
+    void saveSettings(FareUnitApp& app) override;
+    void closeSoundChannels() override;
+    void releaseSpeech(FareUnitApp& app) override;
+    void endProcess() override;
+};
+
+// The real steps, one set for the process.
+AppServices& systemAppServices();
 
 // The three windows of the simulator and the sequences that start and end it. It owns the
 // objects the windows share (the options store, the announcement tape) and opens the options
@@ -44,7 +57,8 @@ struct AppServices {
 class FareUnitApp : public QObject, public OptionsDialogOpener {
     Q_OBJECT
 public:
-    explicit FareUnitApp(AppServices services = AppServices::real());
+    // The steps given must outlive the application.
+    explicit FareUnitApp(AppServices& services = systemAppServices());
     ~FareUnitApp() override;
 
     // The panel's Load, then the panel shown.
@@ -80,7 +94,7 @@ public:
 private:
     void Form1_Load();
 
-    AppServices services_;
+    AppServices& services_;
     // The font database being read beside the making of the windows.
     std::future<void> faces_;
     std::unique_ptr<OptionsStore> store_;

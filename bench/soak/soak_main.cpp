@@ -211,10 +211,13 @@ int main(int argc, char** argv) {
     long afterKib = 0;
     qint64 soakMs = 0;
     {
-        AppServices services = AppServices::real();
-        services.saveSettings = [](FareUnitApp&) {};
-        services.endProcess = [] {};
-        FareUnitApp app(std::move(services));
+        // The settings are read, never written, and the process ends on its own.
+        class Services : public SystemAppServices {
+        public:
+            void saveSettings(FareUnitApp&) override {}
+            void endProcess() override {}
+        } services;
+        FareUnitApp app(services);
         app.start();
         frmCtl& console = app.controlPanel();
         if (!console.SpeechAvailable())

@@ -18,6 +18,7 @@
 #include "platform/colour.h"
 #include "route/route_file.h"
 #include "settings/frm_option.h"
+#include "tests/app/app_doubles.h"
 #include "tests/support/fakes.h"
 #include "tests/support/find_control.h"
 #include "tests/support/picker_fake.h"
@@ -29,11 +30,7 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 class PanelLook : public ::testing::Test {
 protected:
     PanelLook() {
-        AppServices s;
-        s.loadSettings = s.saveSettings = [](FareUnitApp&) {};
-        s.closeSoundChannels = s.endProcess = [] {};
-        s.releaseSpeech = [](FareUnitApp&) {};
-        app = std::make_unique<FareUnitApp>(s);
+        app = std::make_unique<FareUnitApp>(services);
         app->start();
     }
     Form1& panel() { return app->panel(); }
@@ -58,6 +55,7 @@ protected:
     RecordingMessageBoxes boxes;
     FakeProcessInfo process{QStringLiteral("/opt/bus/fareunit")};
     QTemporaryDir folder;
+    QuietAppServices services;
     std::unique_ptr<FareUnitApp> app;
 };
 

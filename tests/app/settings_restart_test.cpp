@@ -38,13 +38,18 @@ protected:
     RecordingWaits waits;
     int ends = 0;
 
-    AppServices services() {
-        AppServices s = AppServices::real();
-        s.closeSoundChannels = [] {};
-        s.releaseSpeech = [](FareUnitApp&) {};
-        s.endProcess = [this] { ++ends; };
-        return s;
-    }
+    // The settings file for real; the process's end counted.
+    class Services : public SystemAppServices {
+    public:
+        explicit Services(int& ends) : ends_(ends) {}
+        void closeSoundChannels() override {}
+        void releaseSpeech(FareUnitApp&) override {}
+        void endProcess() override { ++ends_; }
+
+    private:
+        int& ends_;
+    };
+    Services services{ends};
     QString settingsPath() const { return folder.filePath(QStringLiteral("fareunit.in4")); }
     QByteArray settingsBytes() const {
         QFile f(settingsPath());
@@ -56,7 +61,7 @@ protected:
 
 TEST_F(SettingsAcrossRuns, TheFirstExitWritesEveryDefault) {
     ASSERT_FALSE(QFile::exists(settingsPath()));
-    FareUnitApp app(services());
+    FareUnitApp app(services);
     app.start();
     const QPoint console = app.controlPanel().pos();
     quit(app);
@@ -102,7 +107,7 @@ TEST_F(SettingsAcrossRuns, TheFirstExitWritesEveryDefault) {
 
 TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
     {
-        FareUnitApp app(services());
+        FareUnitApp app(services);
         app.start();
         QFile route(folder.filePath(QStringLiteral("12.hy3")));
         ASSERT_TRUE(route.open(QIODevice::WriteOnly));
@@ -129,7 +134,7 @@ TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
     boxes.shown.clear();
 
     for (int run = 0; run < 2; ++run) {
-        FareUnitApp app(services());
+        FareUnitApp app(services);
         app.start();
         EXPECT_TRUE(boxes.shown.empty());
         frmCtl& console = app.controlPanel();
@@ -168,7 +173,7 @@ TEST_F(SettingsAcrossRuns, AnOptionsDialogMadeAfterTheRestoreShowsTheFile) {
     colours[0] = 0x12;
     colours[67] = 0x34;
     {
-        FareUnitApp app(services());
+        FareUnitApp app(services);
         app.start();
         frmOption& dialog = app.options();
         ASSERT_EQ(dialog.SetPlgin(plugin), 2);
@@ -182,7 +187,7 @@ TEST_F(SettingsAcrossRuns, AnOptionsDialogMadeAfterTheRestoreShowsTheFile) {
     const QByteArray written = settingsBytes();
     boxes.shown.clear();
 
-    FareUnitApp app(services());
+    FareUnitApp app(services);
     app.start();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(app.optionsMade());
@@ -217,7 +222,7 @@ TEST_F(SettingsAcrossRuns, AnExitThatCannotWriteTheFileSaysSoAndStillEnds) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     FakeProcessInfo inside(folder.filePath(QStringLiteral("plain/fareunit")));
-    FareUnitApp app(services());
+    FareUnitApp app(services);
     app.start();
     quit(app);
     ASSERT_EQ(boxes.shown.size(), 2u);
