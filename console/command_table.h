@@ -45,23 +45,31 @@ inline constexpr auto kConsoleCommands = std::to_array<ConsoleCommand>({
     {"route.loadLists", "Command1(0)", "リセット", "Shift+Return", Turn::OneAtATime},
     // "リセット" under the keypad: loads the route and section typed.
     {"route.load", "Command1(1)", "リセット", "Return", Turn::OneAtATime},
-    // "0" to "9" of the keypad: a digit of the route number or of the section.
+    // "0" of the keypad: a digit of the route number or of the section, as chosen.
     {"keypad.0", "CommandButton1(0)", "0", "0", Turn::AtOnce},
+    // "1" of the keypad.
     {"keypad.1", "CommandButton1(1)", "1", "1", Turn::AtOnce},
+    // "2" of the keypad.
     {"keypad.2", "CommandButton1(2)", "2", "2", Turn::AtOnce},
+    // "3" of the keypad.
     {"keypad.3", "CommandButton1(3)", "3", "3", Turn::AtOnce},
+    // "4" of the keypad.
     {"keypad.4", "CommandButton1(4)", "4", "4", Turn::AtOnce},
+    // "5" of the keypad.
     {"keypad.5", "CommandButton1(5)", "5", "5", Turn::AtOnce},
+    // "6" of the keypad.
     {"keypad.6", "CommandButton1(6)", "6", "6", Turn::AtOnce},
+    // "7" of the keypad.
     {"keypad.7", "CommandButton1(7)", "7", "7", Turn::AtOnce},
+    // "8" of the keypad.
     {"keypad.8", "CommandButton1(8)", "8", "8", Turn::AtOnce},
+    // "9" of the keypad.
     {"keypad.9", "CommandButton1(9)", "9", "9", Turn::AtOnce},
     // "系統": the digits that follow type the route number, from empty.
     {"keypad.route", "CommandButton1(10)", "系統", "R", Turn::AtOnce},
     // "区間": the digits that follow type the section, from empty.
     {"keypad.section", "CommandButton1(11)", "区間", "S", Turn::AtOnce},
-    // The double-click on the route-entry frame in front (the lists' "系統設定" or the keypad's):
-    // the other frame comes to the front.
+    // No caption: a double-click on the route-entry frame in front brings the other forward.
     {"entry.switch", "Frame1", "", "F2", Turn::AtOnce},
     // "データ戻し": one stop back.
     {"step.back", "Command2(0)", "データ戻し", "Left", Turn::OneAtATime},

@@ -18,7 +18,6 @@ class EntryFrame;
 class OptionsStore;
 class Panel;
 class PreviewBox;
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;

@@ -47,7 +47,9 @@ TEST_F(BacklightSwitchTest, EachModeShowsItsPictureAndLabelColourAndTellsOfAChan
         EXPECT_EQ(panel.shown.toImage(), panel.pictures[std::size_t(s.mode)].toImage());
         EXPECT_EQ(labelColour(), s.labels);
         ASSERT_EQ(changes.count(), s.changed ? 1 : 0);
-        if (s.changed) EXPECT_EQ(changes[0][0].toInt(), s.mode);
+        if (s.changed) {
+            EXPECT_EQ(changes[0][0].toInt(), s.mode);
+        }
     }
     EXPECT_EQ(refusals.count(), 0);
 }
