@@ -23,9 +23,11 @@
 #include "app/settings_forms.h"
 #include "app/window_placement.h"
 #include "console/frm_ctl.h"
+#include "console/unit_services.h"
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
 #include "options/options_store.h"
+#include "panel/backlight_switch.h"
 #include "panel/cell_settings.h"
 #include "panel/panel_defaults.h"
 #include "platform/face_warm_up.h"
@@ -38,34 +40,42 @@
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
 
-AppServices AppServices::real() {
-    AppServices s;
-    s.loadSettings = [](FareUnitApp& app) { app.settingsFile().LoadSettings(); };
-    s.saveSettings = [](FareUnitApp& app) { app.settingsFile().SaveSettings(); };
-    s.closeSoundChannels = [] { mdlSndAPI::CloseSoundChannels(); };
-    s.releaseSpeech = [] { kvTape().ReleaseSpeech(); };
-    // At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let
-    // the interrupted handler go on after the channels were closed and the settings written.
-    s.endProcess = [] {
-        std::fflush(nullptr);
+void SystemAppServices::loadSettings(FareUnitApp& app) { app.settingsFile().LoadSettings(); }
+
+void SystemAppServices::saveSettings(FareUnitApp& app) { app.settingsFile().SaveSettings(); }
+
+void SystemAppServices::closeSoundChannels() { mdlSndAPI::CloseSoundChannels(); }
+
+void SystemAppServices::releaseSpeech(FareUnitApp& app) { app.tape().ReleaseSpeech(); }
+
+// At once: a close answered inside a wait (the lamp test, a synchronous sound) must not let the
+// interrupted handler go on after the channels were closed and the settings written.
+void SystemAppServices::endProcess() {
+    std::fflush(nullptr);
 #ifdef FAREUNIT_LEAK_CHECK
-        // _Exit skips the sanitizer's own check at exit, so a sanitizer build looks for leaks
-        // here, with every window and the options store still alive and reachable; a leak ends
-        // the process with the leak checker's exit code instead of 0.
-        __lsan_do_leak_check();
+    // _Exit skips the sanitizer's own check at exit, so a sanitizer build looks for leaks here,
+    // with every window and the options store still alive and reachable; a leak ends the process
+    // with the leak checker's exit code instead of 0.
+    __lsan_do_leak_check();
 #endif
-        std::_Exit(0);
-    };
-    return s;
+    std::_Exit(0);
 }
 
-FareUnitApp::FareUnitApp(AppServices services)
-    : services_(std::move(services)),
-      customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
+AppServices& systemAppServices() {
+    static SystemAppServices services;
+    return services;
+}
+
+FareUnitApp::FareUnitApp(AppServices& services)
+    : services_(services), customColours_(std::tuple_size_v<VelkP4Res::CustomColourTable>, '\0') {
     faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
     plugin_ = std::make_unique<LoadedPlugin>();
+    tape_ = std::make_unique<mdlKv_Tape>();
+    sounds_ = std::make_unique<ChannelSoundPlayer>();
+    tapeServices_ = std::make_unique<KvTapeServices>(*tape_, *store_);
     form1_ = std::make_unique<Form1>();
+    backlight_ = std::make_unique<BacklightSwitch>(*store_, *form1_);
     settingsForms_ = std::make_unique<AppSettingsForms>(*this);
     settingsFile_ = std::make_unique<mdlIniIoEx>(*form1_, *store_, *settingsForms_);
 }
@@ -76,7 +86,10 @@ FareUnitApp::~FareUnitApp() {
     settingsForms_.reset();
     frmCtl_.reset();
     frmOption_.reset();
+    backlight_.reset();
     form1_.reset();
+    tapeServices_.reset();
+    tape_.reset();
     store_.reset();
 }
 
@@ -118,9 +131,10 @@ void FareUnitApp::Form1_Load() {
     frmOption::LoadValues(*store_);
     SetPanelDefaults(*form1_, *store_);
 
-    frmCtl_ = std::make_unique<frmCtl>(*form1_, *store_, *plugin_);
+    frmCtl_ =
+        std::make_unique<frmCtl>(*form1_, *store_, *backlight_, *plugin_,
+                                 ConsoleServices{*sounds_, *tapeServices_, *tapeServices_, *this});
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
-    frmCtl_->services.showOptions = [this] { options().exec(); };
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });
@@ -139,7 +153,9 @@ void FareUnitApp::Form1_Load() {
     services_.loadSettings(*this);
 }
 
-void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *frmCtl_); }
+void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *backlight_); }
+
+void FareUnitApp::openOptions() { options().exec(); }
 
 bool FareUnitApp::QueryUnload() {
     const MsgResult answer =
@@ -149,7 +165,7 @@ bool FareUnitApp::QueryUnload() {
     form1_->ChimeiCtl()->SetChimei(QString());
     form1_->DeleteRgn();
     services_.closeSoundChannels();
-    services_.releaseSpeech();
+    services_.releaseSpeech(*this);
     services_.saveSettings(*this);
     services_.endProcess();
     return true;

@@ -3,38 +3,61 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <future>
 #include <memory>
 
+#include "console/console_services.h"
+
 class AppSettingsForms;
+class BacklightSwitch;
+class ChannelSoundPlayer;
 class FareUnitApp;
 class Form1;
+class KvTapeServices;
 class LoadedPlugin;
+class mdlKv_Tape;
 class frmCtl;
 class frmOption;
 class mdlIniIoEx;
 class OptionsStore;
 class QApplication;
 
-// The steps of start-up and shutdown that reach outside the windows. The defaults do the real
-// work; tests put recorders in their place.
-struct AppServices {
+// The steps of start-up and shutdown that reach outside the windows; tests put recorders in their
+// place.
+class AppServices {
+public:
+    virtual ~AppServices() = default;
     // The settings file of the application's windows: read at start, written at the end.
-    std::function<void(FareUnitApp&)> loadSettings;
-    std::function<void(FareUnitApp&)> saveSettings;
-    std::function<void()> closeSoundChannels;
-    std::function<void()> releaseSpeech;
-    std::function<void()> endProcess;
-
-    static AppServices real();
+    virtual void loadSettings(FareUnitApp& app) = 0;
+    virtual void saveSettings(FareUnitApp& app) = 0;
+    virtual void closeSoundChannels() = 0;
+    // Lets the speech engine of the application's tape go.
+    virtual void releaseSpeech(FareUnitApp& app) = 0;
+    virtual void endProcess() = 0;
 };
 
-// The three windows of the simulator and the sequences that start and end it.
-class FareUnitApp : public QObject {
+// The real steps: the settings file, the unit's sound channels and speech engine, and the end of
+// the process at once.
+class SystemAppServices : public AppServices {
+public:
+    void loadSettings(FareUnitApp& app) override;
+    void saveSettings(FareUnitApp& app) override;
+    void closeSoundChannels() override;
+    void releaseSpeech(FareUnitApp& app) override;
+    void endProcess() override;
+};
+
+// The real steps, one set for the process.
+AppServices& systemAppServices();
+
+// The three windows of the simulator and the sequences that start and end it. It owns the
+// objects the windows share (the options store, the announcement tape) and opens the options
+// dialog for the console.
+class FareUnitApp : public QObject, public OptionsDialogOpener {
     Q_OBJECT
 public:
-    explicit FareUnitApp(AppServices services = AppServices::real());
+    // The steps given must outlive the application.
+    explicit FareUnitApp(AppServices& services = systemAppServices());
     ~FareUnitApp() override;
 
     // The panel's Load, then the panel shown.
@@ -59,19 +82,29 @@ public:
     void SetPlgin(const QString& path);
     LoadedPlugin& plugin() { return *plugin_; }
     OptionsStore& store() { return *store_; }
+    // The panel's backlight switch, selected on the console.
+    BacklightSwitch& backlight() { return *backlight_; }
+    // The announcement tape the console's tape buttons step.
+    mdlKv_Tape& tape() { return *tape_; }
+    // Shows the options dialog modally, for the console's "設定...".
+    void openOptions() override;
     // The settings file module, over these windows.
     mdlIniIoEx& settingsFile() { return *settingsFile_; }
 
 private:
     void Form1_Load();
 
-    AppServices services_;
+    AppServices& services_;
     // The font database being read beside the making of the windows.
     std::future<void> faces_;
     std::unique_ptr<OptionsStore> store_;
     // Made before the windows that follow it, and gone after them.
     std::unique_ptr<LoadedPlugin> plugin_;
+    std::unique_ptr<mdlKv_Tape> tape_;
+    std::unique_ptr<ChannelSoundPlayer> sounds_;
+    std::unique_ptr<KvTapeServices> tapeServices_;
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<BacklightSwitch> backlight_;
     std::unique_ptr<frmOption> frmOption_;
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<AppSettingsForms> settingsForms_;

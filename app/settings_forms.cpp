@@ -3,6 +3,7 @@
 #include "app/fareunit_app.h"
 #include "app/form1.h"
 #include "console/frm_ctl.h"
+#include "panel/backlight_switch.h"
 #include "settings/frm_option.h"
 
 void AppSettingsForms::GetCtrlDataInfo(ControlPanelRecord& record) {
@@ -22,10 +23,7 @@ void AppSettingsForms::SetFormInfo(const PanelPositionRecord& record) {
 }
 
 // The selected backlight mode's click again, so the panel picture follows the restored options.
-void AppSettingsForms::refreshBacklight() {
-    frmCtl& console = app_.controlPanel();
-    console.Option4_Click(console.selectedMode());
-}
+void AppSettingsForms::refreshBacklight() { app_.backlight().show(app_.backlight().mode()); }
 
 // The stored plug-in, loaded as the options dialog loads it; a refused one shows no message.
 void AppSettingsForms::SetPlgin(const QString& path) { app_.SetPlgin(path); }

@@ -2,29 +2,54 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
-class OptionsStore;
 class QWidget;
 
-// The calls the console makes into the sound channels, the announcement tape, the speech engine
-// and the options dialog. The defaults are the real modules; tests put recorders in their place.
-struct ConsoleServices {
-    // file, channel "S1" to "S4", synchronous, pause in milliseconds after a synchronous play.
-    std::function<void(const QString&, const QString&, bool, int)> playSoundFile;
-    // True when the engine could be created.
-    std::function<bool()> initSpeech;
-    // Loads the route's announcements from the folder (with its separator); true when loaded.
-    std::function<bool(const QString& folder, const QString& route)> loadTape;
-    std::function<void()> tapeNext;
-    std::function<void()> tapeBack;
-    std::function<void()> stopSpeech;
-    std::function<void(QWidget* owner)> adjustSpeech;
-    // The data-step flag of the tape entry now current.
-    std::function<std::int16_t()> currentStepFlag;
-    // Shows the options dialog modally; returns when it closes.
-    std::function<void()> showOptions;
+// Plays sound files on the unit's named channels.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Plays the file on channel "S1" to "S4"; a synchronous play returns once the sound has
+    // ended.
+    virtual void play(const QString& file, const QString& channel, bool synchronous) = 0;
+};
 
-    // The real modules; the tape steps read their sound options from these options.
-    static ConsoleServices real(const OptionsStore& options);
+// The announcement tape of the route loaded, which the tape buttons step.
+class AnnouncementTape {
+public:
+    virtual ~AnnouncementTape() = default;
+    // Loads the route's announcements from the folder (with its separator); true when loaded.
+    virtual bool load(const QString& folder, const QString& route) = 0;
+    // One entry forward ("送り") or back ("戻し"), its sound played and its text spoken.
+    virtual void next() = 0;
+    virtual void back() = 0;
+    // The data-step flag of the entry now current: 1 steps the fares along.
+    virtual std::int16_t currentStepFlag() const = 0;
+};
+
+// The speech engine that reads the tape aloud.
+class AnnouncementVoice {
+public:
+    virtual ~AnnouncementVoice() = default;
+    // Makes the engine when the console loads; true when it can speak.
+    virtual bool init() = 0;
+    virtual void stop() = 0;
+    // The engine's adjustment dialog, modal over the owner.
+    virtual void adjust(QWidget* owner) = 0;
+};
+
+// Opens the options dialog.
+class OptionsDialogOpener {
+public:
+    virtual ~OptionsDialogOpener() = default;
+    // Shows the options dialog modally; returns when it has closed.
+    virtual void openOptions() = 0;
+};
+
+// What the console reaches beyond itself, given to it by the application.
+struct ConsoleServices {
+    SoundPlayer& sound;
+    AnnouncementTape& tape;
+    AnnouncementVoice& voice;
+    OptionsDialogOpener& optionsDialog;
 };

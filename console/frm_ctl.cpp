@@ -11,12 +11,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
+#include "console/command_table.h"
 #include "console/console_input.h"
 #include "console/entry_frame.h"
 #include "options/options_store.h"
 #include "panel/backlight_modes.h"
+#include "panel/backlight_switch.h"
 #include "panel/panel.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -36,34 +39,17 @@ constexpr int kDesignHeight = 2595;
 
 }  // namespace
 
-namespace {
-
-// The buttons whose handlers go through the gate, one key each.
-enum GateKey {
-    kLoadFromLists,
-    kLoadFromKeypad,
-    kStepBack,
-    kStepForward,
-    kTapeBack,
-    kTapeNext,
-    kTapeStop,
-    kTapeSet,
-    kClearDisplay,
-    kOptions,
-    kVersion,
-    kBacklight,
-};
-
-}  // namespace
-
-frmCtl::frmCtl(Panel& panel, OptionsStore& options, const LoadedPlugin& plugin, QWidget* parent)
+frmCtl::frmCtl(Panel& panel, OptionsStore& options, BacklightSwitch& backlight,
+               const LoadedPlugin& plugin, ConsoleServices services, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services(ConsoleServices::real(options)),
       panel_(panel),
       options_(options),
+      backlight_(backlight),
       plugin_(plugin),
-      session_(options, panel) {
+      services_(services),
+      session_(options, panel),
+      commands_(*this) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setAutoFillBackground(true);
@@ -75,7 +61,10 @@ frmCtl::frmCtl(Panel& panel, OptionsStore& options, const LoadedPlugin& plugin, 
     buildControls();
     // The keypad stands in front at the first start: the list frame is the one sent back.
     Frame1_DblClick(0);
+    bindCommands();
+    commands_.wire();
     connectHandlers();
+    connectBacklight();
 }
 
 frmCtl::~frmCtl() = default;
@@ -91,7 +80,7 @@ void frmCtl::Load() {
         CommandButton1_[i]->setMask(KeyRegions_[i]);
     }
     // Speech decides whether the announcement tape can be used.
-    SpeechAvailable_ = services.initSpeech && services.initSpeech();
+    SpeechAvailable_ = services_.voice.init();
     grpKv_Tape_->setTitle(SpeechAvailable_ ? QStringLiteral("音合使用可")
                                            : QStringLiteral("音合使用不可"));
     grpKv_Tape_->setEnabled(SpeechAvailable_);
@@ -119,35 +108,36 @@ void onListClick(QListWidget* list, const std::function<void()>& handler) {
 
 }  // namespace
 
-void frmCtl::connectHandlers() {
+void frmCtl::bindCommands() {
+    commands_.bind("route.loadLists", [this] { Command1_Click(0); });
+    commands_.bind("route.load", [this] { Command1_Click(1); });
     for (int i = 0; i < 12; ++i)
-        connect(CommandButton1_[i], &QPushButton::clicked, this,
-                [this, i] { CommandButton1_Click(i); });
-    for (int i = 0; i < 2; ++i) {
-        connect(Frame1_[i], &EntryFrame::DblClick, this, [this, i] { Frame1_DblClick(i); });
+        commands_.bind(keypadCommand(i).id, [this, i] { CommandButton1_Click(i); });
+    commands_.bind("entry.switch", [this] { Frame1_DblClick(frontFrameIndex()); });
+    commands_.bind("step.back", [this] { Command2_Click(0); });
+    commands_.bind("step.next", [this] { Command2_Click(1); });
+    commands_.bind("display.clear", [this] { Check1_Click(); });
+    // The backlight acts on the mode selected when its turn comes.
+    for (std::string_view mode : {"backlight.off", "backlight.on1", "backlight.on2"})
+        commands_.bind(mode, [this] { Option4_Click(pressedBacklightMode()); });
+    // The late-night switch is read by the next refresh.
+    commands_.bind("fare.night", [] {});
+    commands_.bind("tape.back", [this] { cmdTapeBack_Click(); });
+    commands_.bind("tape.next", [this] { cmdTapeNext_Click(); });
+    commands_.bind("tape.stop", [this] { cmdTapeStop_Click(); });
+    commands_.bind("tape.set", [this] { cmdTapeSet_Click(); });
+    commands_.bind("options.open", [this] { Command4_Click(); });
+    commands_.bind("version.show", [this] { Command8_Click(); });
+    commands_.bind("preview.toggle", [this] { Check4_Click(); });
+    commands_.bind("preview.copy", [this] { MnuHideCopy_Click(); });
+}
+
+void frmCtl::connectHandlers() {
+    for (int i = 0; i < 2; ++i)
         connect(HScroll1_[i], &QSlider::valueChanged, this, [this, i] { HScroll1_Change(i); });
-    }
-    connect(Check4_, &QPushButton::toggled, this, &frmCtl::Check4_Click);
     connect(picSeirikenPrev_, &PreviewBox::MouseDown, this, &frmCtl::picSeirikenPrev_MouseDown);
     connect(&plugin_, &LoadedPlugin::changed, this, &frmCtl::showPlugin);
     connect(&plugin_, &LoadedPlugin::companiesCleared, Combo1_, &QComboBox::clear);
-    // The handlers that wait, or that act on the route, run one at a time.
-    connectGated(Command1_[0], kLoadFromLists, [this] { Command1_Click(0); });
-    connectGated(Command1_[1], kLoadFromKeypad, [this] { Command1_Click(1); });
-    connectGated(Command2_[0], kStepBack, [this] { Command2_Click(0); });
-    connectGated(Command2_[1], kStepForward, [this] { Command2_Click(1); });
-    connectGated(cmdTapeBack_, kTapeBack, [this] { cmdTapeBack_Click(); });
-    connectGated(cmdTapeNext_, kTapeNext, [this] { cmdTapeNext_Click(); });
-    connectGated(cmdTapeStop_, kTapeStop, [this] { cmdTapeStop_Click(); });
-    connectGated(cmdTapeSet_, kTapeSet, [this] { cmdTapeSet_Click(); });
-    connectGated(Check1_, kClearDisplay, [this] { Check1_Click(); });
-    connectGated(Command4_, kOptions, [this] { Command4_Click(); });
-    connectGated(Command8_, kVersion, [this] { Command8_Click(); });
-    // The backlight acts on the mode selected when its turn comes; the button let go is silent.
-    for (QPushButton* mode : Option4_)
-        connect(mode, &QPushButton::toggled, this, [this](bool down) {
-            if (down) gate_.run(kBacklight, [this] { Option4_Click(selectedMode()); });
-        });
 }
 
 void frmCtl::ensureDigitLists() {
@@ -157,29 +147,8 @@ void frmCtl::ensureDigitLists() {
     for (int i = 0; i < 3; ++i) onListClick(List3_[i], [this, i] { List3_Click(i); });
 }
 
-QListWidget* frmCtl::List2(int index) const {
-    const_cast<frmCtl*>(this)->ensureDigitLists();
-    return List2_[index];
-}
-
-QListWidget* frmCtl::List3(int index) const {
-    const_cast<frmCtl*>(this)->ensureDigitLists();
-    return List3_[index];
-}
-
-void frmCtl::connectGated(QAbstractButton* button, int key, std::function<void()> handler) {
-    // A switch acts on what it shows when its turn comes; a press waiting its turn is dropped
-    // when its button can no longer be pressed by then (a step during the display clear).
-    const auto signal =
-        button->isCheckable() ? &QAbstractButton::toggled : &QAbstractButton::clicked;
-    connect(button, signal, this, [this, button, key, handler] {
-        gate_.run(key, handler, [button] { return button->isEnabled(); });
-    });
-}
-
 void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchronous) {
-    if (services.playSoundFile)
-        services.playSoundFile(options_.text(soundBox), channel, synchronous, 0);
+    services_.sound.play(options_.text(soundBox), channel, synchronous);
 }
 
 void frmCtl::CommandButton1_Click(int index) {
@@ -198,6 +167,8 @@ void frmCtl::List2_Click(int) { playSound(ids::txtSelectSound_1, QStringLiteral(
 
 void frmCtl::List3_Click(int) { playSound(ids::txtSelectSound_0, QStringLiteral("S1")); }
 
+int frmCtl::frontFrameIndex() const { return Frame1_[1]->isHidden() ? 0 : 1; }
+
 void frmCtl::Frame1_DblClick(int index) {
     BackFrameIndex_ = static_cast<std::int16_t>(index);
     // The frame sent back is also taken out of the keyboard's reach, as it cannot be seen.
@@ -210,22 +181,18 @@ void frmCtl::Frame1_DblClick(int index) {
 }
 
 void frmCtl::cmdTapeNext_Click() {
-    if (services.tapeNext) services.tapeNext();
-    if (services.currentStepFlag && services.currentStepFlag() == 1) Command2_Click(1);
+    services_.tape.next();
+    if (services_.tape.currentStepFlag() == 1) Command2_Click(1);
 }
 
 void frmCtl::cmdTapeBack_Click() {
-    if (services.tapeBack) services.tapeBack();
-    if (services.currentStepFlag && services.currentStepFlag() == 1) Command2_Click(0);
+    services_.tape.back();
+    if (services_.tape.currentStepFlag() == 1) Command2_Click(0);
 }
 
-void frmCtl::cmdTapeStop_Click() {
-    if (services.stopSpeech) services.stopSpeech();
-}
+void frmCtl::cmdTapeStop_Click() { services_.voice.stop(); }
 
-void frmCtl::cmdTapeSet_Click() {
-    if (services.adjustSpeech) services.adjustSpeech(this);
-}
+void frmCtl::cmdTapeSet_Click() { services_.voice.adjust(this); }
 
 void frmCtl::HScroll1_Change(int index) {
     Label1_[index]->setText(QString::number(HScroll1_[index]->value()));
@@ -262,7 +229,7 @@ void frmCtl::showPlugin() {
 void frmCtl::Command4_Click() {
     panel_.setEnabled(false);
     setEnabled(false);
-    if (services.showOptions) services.showOptions();
+    services_.optionsDialog.openOptions();
     panel_.setEnabled(true);
     setEnabled(true);
     // The name is drawn again with the display settings just chosen.
@@ -279,17 +246,28 @@ void frmCtl::Command8_Click() {
     panel_.setEnabled(true);
 }
 
-void frmCtl::Option4_Click(int index) {
-    if (const int error = showBacklightPicture(options_, panel_, index))
-        messageBox(this, backlightErrorText(error), MsgButtons::Ok, MsgIcon::Critical,
-                   QStringLiteral("エラー"));
-    panel_.setLabelColour(backlightLabelColour(options_, index));
-}
+void frmCtl::Option4_Click(int index) { backlight_.show(index); }
 
-int frmCtl::selectedMode() const {
+int frmCtl::pressedBacklightMode() const {
     for (int m = 0; m < kBacklightModeCount; ++m)
         if (Option4_[m]->isChecked()) return m;
     return kBacklightModeCount - 1;
+}
+
+void frmCtl::connectBacklight() {
+    // The buttons show the switch's mode; putting one down so runs no command, the switch
+    // having the mode already. The button that selected a mode is down already.
+    const auto showMode = [this](int mode) {
+        QPushButton* button = Option4_[static_cast<std::size_t>(mode)];
+        const QSignalBlocker quiet(button);
+        button->setChecked(true);
+    };
+    showMode(backlight_.mode());
+    connect(&backlight_, &BacklightSwitch::modeChanged, this, showMode);
+    connect(&backlight_, &BacklightSwitch::pictureRefused, this, [this](int error) {
+        messageBox(this, backlightErrorText(error), MsgButtons::Ok, MsgIcon::Critical,
+                   QStringLiteral("エラー"));
+    });
 }
 
 void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {

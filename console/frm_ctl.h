@@ -6,19 +6,18 @@
 #include <cstdint>
 #include <functional>
 
+#include "console/console_commands.h"
 #include "console/console_services.h"
-#include "console/handler_gate.h"
 #include "options/option_table.h"
 #include "route/route_error.h"
 #include "route/route_session.h"
-#include "settings/backlight.h"
 
+class BacklightSwitch;
 class EntryFrame;
 class LoadedPlugin;
 class OptionsStore;
 class Panel;
 class PreviewBox;
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -32,13 +31,13 @@ struct ControlPanelRecord;
 // The control panel "集中操作盤": the driver's console from which everything is operated. It
 // reads what is entered, drives the route session, shows the messages and runs the waits. Its
 // handlers run one at a time: a click that arrives while one waits runs after it. Its backlight
-// switch is the panel's backlight for the options. Its ticket preview follows the ticket plug-in
-// loaded.
-class frmCtl : public QWidget, public Backlight {
+// buttons select the panel's backlight switch and show its mode. Its ticket preview follows the
+// ticket plug-in loaded.
+class frmCtl : public QWidget {
     Q_OBJECT
 public:
-    frmCtl(Panel& panel, OptionsStore& options, const LoadedPlugin& plugin,
-           QWidget* parent = nullptr);
+    frmCtl(Panel& panel, OptionsStore& options, BacklightSwitch& backlight,
+           const LoadedPlugin& plugin, ConsoleServices services, QWidget* parent = nullptr);
     ~frmCtl() override;
 
     // Control panel preparation: the panel's caption, the keypad regions, the speech check.
@@ -46,8 +45,6 @@ public:
 
     // Asked on every way of closing the window; returns false to keep it open.
     std::function<bool()> onQueryUnload;
-    // The sound, tape, speech and options calls; tests replace them.
-    ConsoleServices services;
 
     // The panel caption: "トワリム - 型番:" and the executable's name.
     static QString panelCaption();
@@ -86,12 +83,9 @@ public:
     void MnuHideCopy_Click();
     void Command4_Click();
     void Command8_Click();
-    // The backlight switch: mode 0 OFF, 1 ON1, 2 ON2. Puts the mode's panel picture on the panel
-    // (a picture that cannot be loaded is reported and the panel keeps its picture) and gives the
-    // labels the mode's colour, after a failure too.
-    void Option4_Click(int index) override;
-    // The mode whose button is down; one always is, OFF at the start.
-    int selectedMode() const override;
+    // The backlight buttons: mode 0 OFF, 1 ON1, 2 ON2, put on the panel by the backlight switch
+    // (BacklightSwitch::show); a picture it cannot load is reported in a message box.
+    void Option4_Click(int index);
 
     // -1: keypad digits go to the route number, 0: to the section.
     std::int16_t KeyEntryTarget() const { return KeyEntryTarget_; }
@@ -100,40 +94,15 @@ public:
     // Whether the announcement tape can speak, decided once by Load.
     bool SpeechAvailable() const { return SpeechAvailable_; }
     // Whether a handler is running (and the clicks given meanwhile wait their turn).
-    bool busy() const { return gate_.busy(); }
+    bool busy() const { return commands_.busy(); }
+    // Runs a console command by its id ("step.next") as a press of its control; false for an id
+    // no command has, or a control that cannot be pressed now.
+    bool run(QAnyStringView id) { return commands_.run(id); }
+    // The commands without a handler: none.
+    QStringList unboundCommands() const { return commands_.unbound(); }
 
-    // Controls, named and indexed as on the console.
-    EntryFrame* Frame1(int index) const { return Frame1_[index]; }
-    // The digit lists are made when their frame first comes to the front, or when first asked
-    // for here.
-    QListWidget* List2(int index) const;
-    QListWidget* List3(int index) const;
-    QPushButton* Command1(int index) const { return Command1_[index]; }
-    QPushButton* CommandButton1(int index) const { return CommandButton1_[index]; }
+    // The region of keypad key i, rounded at its corners.
     const QRegion& KeyRegion(int index) const { return KeyRegions_[index]; }
-    QLabel* Label2(int index) const { return Label2_[index]; }
-    QPushButton* Command2(int index) const { return Command2_[index]; }
-    // Graphical check boxes: push-in buttons that stay down while checked.
-    QPushButton* Check1() const { return Check1_; }
-    QGroupBox* Frame6() const { return Frame6_; }
-    QCheckBox* Check2() const { return Check2_; }
-    QSlider* HScroll1(int index) const { return HScroll1_[index]; }
-    QLabel* Label1(int index) const { return Label1_[index]; }
-    QGroupBox* grpKv_Tape() const { return grpKv_Tape_; }
-    QPushButton* cmdTapeBack() const { return cmdTapeBack_; }
-    QPushButton* cmdTapeNext() const { return cmdTapeNext_; }
-    QPushButton* cmdTapeStop() const { return cmdTapeStop_; }
-    QPushButton* cmdTapeSet() const { return cmdTapeSet_; }
-    QPushButton* Command4() const { return Command4_; }
-    QPushButton* Command8() const { return Command8_; }
-    QPushButton* Check4() const { return Check4_; }
-    QLabel* Label4() const { return Label4_; }
-    PreviewBox* picSeirikenPrev() const { return picSeirikenPrev_; }
-    QComboBox* Combo1() const { return Combo1_; }
-    QMenu* MnuHide() const { return MnuHide_; }
-    QGroupBox* Frame2() const { return Frame2_; }
-    // Graphical option buttons: push buttons of which one stays down.
-    QPushButton* Option4(int index) const { return Option4_[index]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,11 +123,18 @@ private:
     void buildRightColumn();
     void buildBacklight();
     void buildPreviewArea();
+    // What each console command does.
+    void bindCommands();
+    // The handlers of the controls that are no commands: the sliders, the preview's mouse.
     void connectHandlers();
     // A plug-in loaded sizes the preview box and appends its company names to Combo1.
     void showPlugin();
-    // A button whose handler may wait: its clicks go through the gate.
-    void connectGated(QAbstractButton* button, int key, std::function<void()> handler);
+    // The route-entry frame in front, the one a double-click reaches.
+    int frontFrameIndex() const;
+    // The backlight mode whose button is down; one always is.
+    int pressedBacklightMode() const;
+    // The backlight buttons follow the switch's mode, and its refused pictures are reported.
+    void connectBacklight();
 
     // What the refresh reads from the console.
     RouteSession::Console refreshInputs() const;
@@ -169,9 +145,11 @@ private:
 
     Panel& panel_;
     OptionsStore& options_;
+    BacklightSwitch& backlight_;
     const LoadedPlugin& plugin_;
+    ConsoleServices services_;
     RouteSession session_;
-    HandlerGate gate_;
+    ConsoleCommands commands_;
 
     std::int16_t KeyEntryTarget_ = 0;
     std::int16_t BackFrameIndex_ = 0;

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <utility>
 
+#include "console/command_table.h"
 #include "console/console_names.h"
 #include "console/entry_frame.h"
 #include "console/frm_ctl.h"
@@ -88,11 +89,16 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
     return b;
 }
 
+// The button of a console command, named and captioned by the command table.
+QPushButton* makeButton(const ConsoleCommand& command, QWidget* parent, const QRect& place,
+                        const char* face = nullptr) {
+    return makeButton(command.captionText(), command.controlName(), parent, place, face);
+}
+
 // A check box drawn as a push-in button, as the device's switches are; assistive technology
 // sees a check box.
-QPushButton* makeSwitch(const QString& caption, const QString& name, QWidget* parent,
-                        const QRect& place) {
-    QPushButton* b = makeButton(caption, name, parent, place);
+QPushButton* makeSwitch(const ConsoleCommand& command, QWidget* parent, const QRect& place) {
+    QPushButton* b = makeButton(command, parent, place);
     b->setCheckable(true);
     return b;
 }
@@ -178,9 +184,7 @@ void frmCtl::buildKeypad(EntryFrame* frame) {
         }
         const bool digit = i < 10;
         auto* key = makeButton(
-            digit ? QString::number(i)
-                  : QString(i == 10 ? QStringLiteral("系統") : QStringLiteral("区間")),
-            QStringLiteral("CommandButton1(%1)").arg(i), frame,
+            keypadCommand(i), frame,
             QRect(kKeyX + column * kKeyWidth, kKeyY + row * kKeyHeight, kKeyWidth, kKeyHeight));
         key->setProperty("face", "key");
         key->setFont(digit ? consoleFont(15.75, true) : consoleFont(8.25));
@@ -188,7 +192,7 @@ void frmCtl::buildKeypad(EntryFrame* frame) {
         if (!digit) key->setProperty("tone", "yellow");
         CommandButton1_[i] = key;
     }
-    Command1_[1] = makeButton(QStringLiteral("リセット"), console_names::Command1_1, frame,
+    Command1_[1] = makeButton(consoleCommand("route.load"), frame,
                               QRect(kKeyX + 2, kKeyY + 3 * kKeyHeight + 3, 4 * kKeyWidth - 4, 24));
 }
 
@@ -200,8 +204,7 @@ void frmCtl::buildLists(EntryFrame* frame) {
     listsPlace_ = new QWidget(frame);
     listsPlace_->setFocusPolicy(Qt::TabFocus);
     listsPlace_->hide();
-    Command1_[0] = makeButton(QStringLiteral("リセット"), console_names::Command1_0, frame,
-                              QRect(6, 145, 124, 20));
+    Command1_[0] = makeButton(consoleCommand("route.loadLists"), frame, QRect(6, 145, 124, 20));
 }
 
 void frmCtl::buildDigitLists() {
@@ -242,15 +245,15 @@ void frmCtl::buildRightColumn() {
     // From the top: the data steps; "表示消去" beside the backlight; the late-night fare and the
     // scroll sliders; the tape beside the settings and version buttons.
     const int x = kRightColumn, half = (kRightWidth - 4) / 2;
-    Command2_[0] = makeButton(QStringLiteral("データ戻し"), console_names::Command2_0, surface_,
-                              QRect(x, 6, half, 26), "yellow");
-    Command2_[1] = makeButton(QStringLiteral("データ送り"), console_names::Command2_1, surface_,
+    Command2_[0] =
+        makeButton(consoleCommand("step.back"), surface_, QRect(x, 6, half, 26), "yellow");
+    Command2_[1] = makeButton(consoleCommand("step.next"), surface_,
                               QRect(x + half + 4, 6, kRightWidth - half - 4, 26), "yellow");
     for (QPushButton* b : Command2_) {
         b->setFont(consoleFont(9, true));
         b->setEnabled(false);
     }
-    Check1_ = makeSwitch(QStringLiteral("表示消去"), console_names::Check1, surface_,
+    Check1_ = makeSwitch(consoleCommand("display.clear"), surface_,
                          QRect(x, kBacklightTop + 7, kClearWidth, 28));
     Check1_->setEnabled(false);
     buildBacklight();
@@ -259,8 +262,9 @@ void frmCtl::buildRightColumn() {
     Frame6_->setObjectName(QStringLiteral("Frame6"));
     Frame6_->setGeometry(x, 72, kRightWidth, 54);
     Frame6_->setStyleSheet(QStringLiteral("QGroupBox#Frame6 { margin-top: 0; }"));
-    Check2_ = new QCheckBox(QStringLiteral("深夜料金"), Frame6_);
-    Check2_->setObjectName(console_names::Check2);
+    const ConsoleCommand& lateNight = consoleCommand("fare.night");
+    Check2_ = new QCheckBox(lateNight.captionText(), Frame6_);
+    Check2_->setObjectName(lateNight.controlName());
     Check2_->setGeometry(6, 2, 100, 17);
     Check2_->setFont(consoleFont(9));
     const QString captions[] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
@@ -297,25 +301,25 @@ void frmCtl::buildRightColumn() {
     grpKv_Tape_->setFont(consoleFont(8.25));
     grpKv_Tape_->setEnabled(false);
     const int w = (tapeWidth - 12 - 9) / 4;
-    cmdTapeBack_ = makeButton(QStringLiteral("戻し"), QStringLiteral("cmdTapeBack"), grpKv_Tape_,
-                              QRect(6, 16, w, 23), "green");
-    cmdTapeNext_ = makeButton(QStringLiteral("送り"), QStringLiteral("cmdTapeNext"), grpKv_Tape_,
+    cmdTapeBack_ =
+        makeButton(consoleCommand("tape.back"), grpKv_Tape_, QRect(6, 16, w, 23), "green");
+    cmdTapeNext_ = makeButton(consoleCommand("tape.next"), grpKv_Tape_,
                               QRect(6 + (w + 3), 16, w, 23), "green");
-    cmdTapeStop_ = makeButton(QStringLiteral("■"), QStringLiteral("cmdTapeStop"), grpKv_Tape_,
-                              QRect(6 + 2 * (w + 3), 16, w, 23));
+    cmdTapeStop_ =
+        makeButton(consoleCommand("tape.stop"), grpKv_Tape_, QRect(6 + 2 * (w + 3), 16, w, 23));
     cmdTapeStop_->setAccessibleName(QStringLiteral("停止"));
-    cmdTapeSet_ = makeButton(QStringLiteral("調整"), QStringLiteral("cmdTapeSet"), grpKv_Tape_,
-                             QRect(6 + 3 * (w + 3), 16, w, 23));
+    cmdTapeSet_ =
+        makeButton(consoleCommand("tape.set"), grpKv_Tape_, QRect(6 + 3 * (w + 3), 16, w, 23));
     for (QPushButton* b : {cmdTapeBack_, cmdTapeNext_, cmdTapeStop_, cmdTapeSet_})
         b->setEnabled(false);
 
     const int side = x + tapeWidth + 3;
-    Command4_ = makeButton(QStringLiteral("設定..."), QStringLiteral("Command4"), surface_,
+    Command4_ = makeButton(consoleCommand("options.open"), surface_,
                            QRect(side, 133, kSideButtonWidth, 18));
-    Command8_ = makeButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Command8"), surface_,
+    Command8_ = makeButton(consoleCommand("version.show"), surface_,
                            QRect(side, 153, kSideButtonWidth, 18));
 
-    Check4_ = makeSwitch(QStringLiteral(">>"), console_names::Check4, surface_,
+    Check4_ = makeSwitch(consoleCommand("preview.toggle"), surface_,
                          QRect(kRightColumn + kRightWidth + 3, 6, 19, 165));
     Check4_->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     Check4_->setAccessibleName(QStringLiteral("整理券プレビュー"));
@@ -328,13 +332,13 @@ void frmCtl::buildBacklight() {
     Frame2_->setGeometry(x, kBacklightTop, width, 36);
     Frame2_->setFont(consoleFont(8.25));
     // The captions keep the device's colours: OFF black, ON1 red, ON2 blue.
-    const char* const captions[] = {"OFF", "ON1", "ON2"};
+    const ConsoleCommand* const modes[] = {&consoleCommand("backlight.off"),
+                                           &consoleCommand("backlight.on1"),
+                                           &consoleCommand("backlight.on2")};
     const std::int32_t colours[] = {0x00000000, 0x000000FF, 0x00FF0000};
     const int w = (width - 12 - 6) / 3;
     for (int i = 0; i < kBacklightModeCount; ++i) {
-        QPushButton* b =
-            makeButton(QString::fromLatin1(captions[i]), QStringLiteral("Option4(%1)").arg(i),
-                       Frame2_, QRect(6 + i * (w + 3), 13, w, 19));
+        QPushButton* b = makeButton(*modes[i], Frame2_, QRect(6 + i * (w + 3), 13, w, 19));
         b->setFont(consoleFont(9, true));
         b->setCheckable(true);
         // One of the three stays down, as option buttons do (and are told to assistive
@@ -351,6 +355,7 @@ void frmCtl::buildPreviewArea() {
     Label4_ = makeLabel(QStringLiteral("整理券プレビュー"), surface_, QRect(kPreviewX, 6, 220, 16));
     Label4_->setObjectName(QStringLiteral("Label4"));
     picSeirikenPrev_ = new PreviewBox(surface_);
+    picSeirikenPrev_->setObjectName(QStringLiteral("picSeirikenPrev"));
     picSeirikenPrev_->setGeometry(QRect(QPoint(kPreviewX, 24), twips::sizeToPixels(3300, 1395)));
     Combo1_ = new QComboBox(surface_);
     Combo1_->setObjectName(console_names::Combo1);
@@ -362,5 +367,4 @@ void frmCtl::buildPreviewArea() {
     MnuHide_->setObjectName(QStringLiteral("MnuHide"));
     QAction* copy = MnuHide_->addAction(QStringLiteral("コピー(&C)"));
     copy->setObjectName(QStringLiteral("MnuHideCopy"));
-    connect(copy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
 }

@@ -50,8 +50,7 @@ void frmCtl::LoadRoute(int entryMode) {
         session_.enter(joinedDigits(List2_), joinedDigits(List3_));
 
     // The announcements come first; whether they load does not matter to the route.
-    const bool tapeLoaded =
-        services.loadTape && services.loadTape(tapeFolder, session_.routeNumber());
+    const bool tapeLoaded = services_.tape.load(tapeFolder, session_.routeNumber());
     if (!tapeLoaded) {
         grpKv_Tape_->setEnabled(false);
     } else if (SpeechAvailable_) {

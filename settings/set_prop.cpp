@@ -3,17 +3,17 @@
 
 #include "options/options_store.h"
 #include "panel/backlight_modes.h"
+#include "panel/backlight_switch.h"
 #include "panel/panel.h"
-#include "settings/backlight.h"
 
-void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight) {
+void SetProp(const OptionsStore& options, Panel& panel, BacklightSwitch& backlight) {
     // A list's position or a colour; a check box is read as what it is.
     const auto value = [&options](auto id) { return options.value(id); };
 
     panel.setLabelsVisible(options.checked(ids::Check1));
     panel.setNumberingStyle(static_cast<std::int16_t>(value(ids::Combo2)),
                             options.checked(ids::Check2) ? 1 : 0);
-    const int mode = backlight.selectedMode();
+    const int mode = backlight.mode();
     panel.setLabelColour(backlightLabelColour(options, mode));
 
     const DigitColours digits{value(ids::Command8_0), value(ids::Command8_1),
@@ -31,5 +31,5 @@ void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight) {
     panel.setDisplayProperty(DisplayProperty::TsugiwaFontMode, value(ids::Combo5));
     panel.setDisplayProperty(DisplayProperty::TsugiwaBold, options.checked(ids::Check5));
 
-    backlight.Option4_Click(mode);
+    backlight.show(mode);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class Backlight;
+class BacklightSwitch;
 class OptionsStore;
 class Panel;
 
@@ -9,4 +9,4 @@ class Panel;
 // of the clock cells, the stop-name display and its "次は" prefix, and last the backlight of the
 // selected mode again, picture and label colour. Values go on as the options hold them, -1 from a
 // list without a selection too.
-void SetProp(const OptionsStore& options, Panel& panel, Backlight& backlight);
+void SetProp(const OptionsStore& options, Panel& panel, BacklightSwitch& backlight);

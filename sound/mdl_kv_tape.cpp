@@ -145,10 +145,3 @@ void mdlKv_Tape::AdjustSpeech(QWidget* owner) {
 }
 
 void mdlKv_Tape::ReleaseSpeech() { SpeechEngine_.reset(); }
-
-mdlKv_Tape& kvTape() {
-    // Never destroyed: the speech engine's thread must not be ended by the exit's destructors,
-    // after the application object and the sound device may already be gone.
-    static mdlKv_Tape* tape = new mdlKv_Tape();
-    return *tape;
-}

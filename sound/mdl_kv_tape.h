@@ -79,6 +79,3 @@ private:
     bool SpeechAvailable_ = false;
     std::unique_ptr<SpeechEngine> SpeechEngine_;
 };
-
-// The tape of the running unit, the one the console's tape buttons step.
-mdlKv_Tape& kvTape();

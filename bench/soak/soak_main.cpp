@@ -162,10 +162,10 @@ void letEventsRun(int ms) {
 // One step of the tape along the route: forward to its last entry, then back to its first.
 class Walker {
 public:
-    explicit Walker(frmCtl& console) : console_(console) {}
+    Walker(frmCtl& console, const mdlKv_Tape& tape) : console_(console), tape_(tape) {}
     void step() {
-        if (kvTape().TapePosition() >= kvTape().TapeCount()) forward_ = false;
-        if (kvTape().TapePosition() <= 1) forward_ = true;
+        if (tape_.TapePosition() >= tape_.TapeCount()) forward_ = false;
+        if (tape_.TapePosition() <= 1) forward_ = true;
         if (forward_)
             console_.cmdTapeNext_Click();
         else
@@ -174,6 +174,7 @@ public:
 
 private:
     frmCtl& console_;
+    const mdlKv_Tape& tape_;
     bool forward_ = true;
 };
 
@@ -210,10 +211,13 @@ int main(int argc, char** argv) {
     long afterKib = 0;
     qint64 soakMs = 0;
     {
-        AppServices services = AppServices::real();
-        services.saveSettings = [](FareUnitApp&) {};
-        services.endProcess = [] {};
-        FareUnitApp app(std::move(services));
+        // The settings are read, never written, and the process ends on its own.
+        class Services : public SystemAppServices {
+        public:
+            void saveSettings(FareUnitApp&) override {}
+            void endProcess() override {}
+        } services;
+        FareUnitApp app(services);
         app.start();
         frmCtl& console = app.controlPanel();
         if (!console.SpeechAvailable())
@@ -224,12 +228,12 @@ int main(int argc, char** argv) {
         console.CommandButton1_Click(11);
         console.CommandButton1_Click(1);
         console.LoadRoute(1);
-        if (kvTape().TapeCount() != kStops) {
+        if (app.tape().TapeCount() != kStops) {
             std::fputs("fareunit-soak: the route's announcements did not load\n", stderr);
             return 2;
         }
 
-        Walker walker(console);
+        Walker walker(console, app.tape());
         const auto run = [&](int steps) {
             for (int i = 1; i <= steps; ++i) {
                 walker.step();
@@ -245,7 +249,7 @@ int main(int argc, char** argv) {
         soakMs = soak.elapsed();
         afterKib = residentKib();
         mdlSndAPI::CloseSoundChannels();
-        kvTape().ReleaseSpeech();
+        app.tape().ReleaseSpeech();
     }
 
     const long growthKib = afterKib - beforeKib;

@@ -8,22 +8,17 @@
 #include "panel/fare_cell_layout.h"
 #include "platform/twips.h"
 #include "settings/frm_option.h"
+#include "tests/app/app_doubles.h"
 #include "tests/support/cell_pixels.h"
 #include "tests/support/digit_dialog_fake.h"
 #include "tests/support/fakes.h"
 
 namespace {
 
-AppServices quiet() {
-    AppServices s;
-    s.loadSettings = s.saveSettings = [](FareUnitApp&) {};
-    s.closeSoundChannels = s.releaseSpeech = s.endProcess = [] {};
-    return s;
-}
-
 struct FareCells : ::testing::Test {
     RecordingMessageBoxes boxes;
-    FareUnitApp app{quiet()};
+    QuietAppServices quiet;
+    FareUnitApp app{quiet};
     FareCells() { app.start(); }
 };
 

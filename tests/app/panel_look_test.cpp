@@ -18,7 +18,9 @@
 #include "platform/colour.h"
 #include "route/route_file.h"
 #include "settings/frm_option.h"
+#include "tests/app/app_doubles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/find_control.h"
 #include "tests/support/picker_fake.h"
 
 namespace {
@@ -28,10 +30,7 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 class PanelLook : public ::testing::Test {
 protected:
     PanelLook() {
-        AppServices s;
-        s.loadSettings = s.saveSettings = [](FareUnitApp&) {};
-        s.closeSoundChannels = s.releaseSpeech = s.endProcess = [] {};
-        app = std::make_unique<FareUnitApp>(s);
+        app = std::make_unique<FareUnitApp>(services);
         app->start();
     }
     Form1& panel() { return app->panel(); }
@@ -56,6 +55,7 @@ protected:
     RecordingMessageBoxes boxes;
     FakeProcessInfo process{QStringLiteral("/opt/bus/fareunit")};
     QTemporaryDir folder;
+    QuietAppServices services;
     std::unique_ptr<FareUnitApp> app;
 };
 
@@ -64,7 +64,7 @@ const QPoint kLeftMargin(10, 190), kBelow200(10, 210), kRightOf300(310, 100), kC
 
 TEST_F(PanelLook, ALargeUserPictureIsCutToTheWindow) {
     userPictureForOn1(writeBitmap(QStringLiteral("large.bmp"), {800, 600}));
-    app->controlPanel().Option4(1)->click();
+    control<QPushButton>(app->controlPanel(), "Option4(1)").click();
     EXPECT_EQ(panel().picture().size(), QSize(800, 600));
     const QImage shot = drawn();
     // Drawn from the top-left at its own size: the window's far corner shows the picture's
@@ -75,7 +75,7 @@ TEST_F(PanelLook, ALargeUserPictureIsCutToTheWindow) {
 
 TEST_F(PanelLook, ASmallUserPictureLeavesGreyBesideAndBelow) {
     userPictureForOn1(writeBitmap(QStringLiteral("small.bmp"), {300, 200}));
-    app->controlPanel().Option4(1)->click();
+    control<QPushButton>(app->controlPanel(), "Option4(1)").click();
     const QImage shot = drawn();
     EXPECT_EQ(shot.pixelColor(kLeftMargin), QColor(0, 160, 0));
     // Its last column and row, and the grey just beyond them.
@@ -84,7 +84,7 @@ TEST_F(PanelLook, ASmallUserPictureLeavesGreyBesideAndBelow) {
     for (QPoint p : {kBelow200, kRightOf300, kCorner, QPoint(300, 100), QPoint(10, 200)})
         EXPECT_EQ(shot.pixelColor(p), kGrey) << p.x() << "," << p.y();
     // OFF brings the built-in picture back over the whole window.
-    app->controlPanel().Option4(0)->click();
+    control<QPushButton>(app->controlPanel(), "Option4(0)").click();
     EXPECT_EQ(drawn().pixelColor(kCorner), panel().imgRes(0).toImage().pixelColor(kCorner));
 }
 
@@ -95,7 +95,7 @@ TEST_F(PanelLook, ApplyingTheOptionsShowsALabelColourOnlyInItsMode) {
         return panel().lblSeiriNum(12)->palette().color(QPalette::WindowText);
     };
     EXPECT_EQ(labelColour(), QColor(Qt::white));  // OFF stays selected
-    app->controlPanel().Option4(1)->click();
+    control<QPushButton>(app->controlPanel(), "Option4(1)").click();
     EXPECT_EQ(labelColour(), QColor(Qt::red));
     // Applying again without a change puts the mode's picture back as well.
     panel().setPicture(QPixmap());
@@ -160,8 +160,8 @@ TEST_F(PanelLook, ANewStopNameColourReachesTheDotsAtOk) {
     options().setText(ids::Text2_0, folder.path());
     RecordingWaits noLampTestWait;
     frmCtl& console = app->controlPanel();
-    for (int key : {10, 1, 2, 11, 1}) console.CommandButton1(key)->click();
-    console.Command1(1)->click();
+    for (int key : {10, 1, 2, 11, 1}) control<QPushButton>(console, "CommandButton1", key).click();
+    control<QPushButton>(console, "Command1(1)").click();
     ASSERT_EQ(panel().ChimeiCtl()->text(), QStringLiteral("駅前"));
 
     constexpr std::int32_t kRed = 0x000000FF;
@@ -187,7 +187,7 @@ TEST_F(PanelLook, ANewStopNameColourReachesTheDotsAtOk) {
         EXPECT_EQ(dotsOf(kRed), 0);
         dialog.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     });
-    console.Command4()->click();
+    control<QPushButton>(console, "Command4").click();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(app->options().isVisible());
     EXPECT_EQ(panel().ChimeiCtl()->ForeColor(), kRed);

@@ -12,6 +12,7 @@
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
+#include "console/console_names.h"
 #include "console/entry_frame.h"
 #include "console/frm_ctl.h"
 #include "controls/chimei_ctl_dx.h"
@@ -22,6 +23,7 @@
 #include "route/route_file.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
+#include "tests/support/find_control.h"
 #include "tests/support/le_bytes.h"
 
 namespace {
@@ -38,12 +40,18 @@ protected:
     RecordingWaits waits;
     int ends = 0;
 
-    AppServices services() {
-        AppServices s = AppServices::real();
-        s.closeSoundChannels = s.releaseSpeech = [] {};
-        s.endProcess = [this] { ++ends; };
-        return s;
-    }
+    // The settings file for real; the process's end counted.
+    class Services : public SystemAppServices {
+    public:
+        explicit Services(int& ends) : ends_(ends) {}
+        void closeSoundChannels() override {}
+        void releaseSpeech(FareUnitApp&) override {}
+        void endProcess() override { ++ends_; }
+
+    private:
+        int& ends_;
+    };
+    Services services{ends};
     QString settingsPath() const { return folder.filePath(QStringLiteral("fareunit.in4")); }
     QByteArray settingsBytes() const {
         QFile f(settingsPath());
@@ -55,7 +63,7 @@ protected:
 
 TEST_F(SettingsAcrossRuns, TheFirstExitWritesEveryDefault) {
     ASSERT_FALSE(QFile::exists(settingsPath()));
-    FareUnitApp app(services());
+    FareUnitApp app(services);
     app.start();
     const QPoint console = app.controlPanel().pos();
     quit(app);
@@ -101,7 +109,7 @@ TEST_F(SettingsAcrossRuns, TheFirstExitWritesEveryDefault) {
 
 TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
     {
-        FareUnitApp app(services());
+        FareUnitApp app(services);
         app.start();
         QFile route(folder.filePath(QStringLiteral("12.hy3")));
         ASSERT_TRUE(route.open(QIODevice::WriteOnly));
@@ -117,39 +125,39 @@ TEST_F(SettingsAcrossRuns, TheNextStartBringsTheWindowsAndTheConsoleBack) {
 
         app.panel().move(40, 30);
         console.move(200, 150);
-        console.HScroll1(0)->setValue(300);
-        console.HScroll1(1)->setValue(1500);
+        control<QSlider>(console, "HScroll1(0)").setValue(300);
+        control<QSlider>(console, "HScroll1(1)").setValue(1500);
         console.Frame1_DblClick(1);  // the lists in front
-        console.Check4()->setChecked(true);
-        console.Check2()->setChecked(true);
+        control<QPushButton>(console, "Check4").setChecked(true);
+        control<QCheckBox>(console, "Check2").setChecked(true);
         quit(app);
     }
     ASSERT_EQ(ends, 1);
     boxes.shown.clear();
 
     for (int run = 0; run < 2; ++run) {
-        FareUnitApp app(services());
+        FareUnitApp app(services);
         app.start();
         EXPECT_TRUE(boxes.shown.empty());
         frmCtl& console = app.controlPanel();
         EXPECT_EQ(app.panel().pos(), QPoint(40, 30));
         EXPECT_EQ(console.pos(), QPoint(200, 150));
-        EXPECT_EQ(console.HScroll1(0)->value(), 300);
-        EXPECT_EQ(console.HScroll1(1)->value(), 1500);
-        EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("300"));
+        EXPECT_EQ(control<QSlider>(console, "HScroll1(0)").value(), 300);
+        EXPECT_EQ(control<QSlider>(console, "HScroll1(1)").value(), 1500);
+        EXPECT_EQ(control<QLabel>(console, "Label1(0)").text(), QStringLiteral("300"));
         EXPECT_EQ(app.panel().ChimeiCtl()->ScrollStartWait(), 1500);
-        EXPECT_TRUE(console.Frame1(0)->isVisibleTo(&console));
-        EXPECT_FALSE(console.Frame1(1)->isVisibleTo(&console));
-        EXPECT_TRUE(console.Check4()->isChecked());
+        EXPECT_TRUE(control<EntryFrame>(console, "Frame1(0)").isVisibleTo(&console));
+        EXPECT_FALSE(control<EntryFrame>(console, "Frame1(1)").isVisibleTo(&console));
+        EXPECT_TRUE(control<QPushButton>(console, "Check4").isChecked());
         EXPECT_EQ(console.width(), 600);
-        EXPECT_TRUE(console.Check2()->isChecked());
+        EXPECT_TRUE(control<QCheckBox>(console, "Check2").isChecked());
         EXPECT_EQ(app.store().text(ids::Text2_0), folder.path());
         // The backlight is not kept: the panel shows the picture of OFF.
         EXPECT_EQ(app.panel().picture().toImage(), app.panel().imgRes(0).toImage());
         // The route, its section and its stop are not kept: no route, every cell blank.
         EXPECT_EQ(console.route().position.StopCount, 0);
-        EXPECT_FALSE(console.Command2(1)->isEnabled());
-        EXPECT_EQ(console.Label2(0)->text(), QString());
+        EXPECT_FALSE(control<QPushButton>(console, "Command2(1)").isEnabled());
+        EXPECT_EQ(control<QLabel>(console, "Label2(0)").text(), QString());
         for (int i = 1; i <= 23; ++i)
             EXPECT_EQ(app.panel().Degit(i)->drawnText().trimmed(), QString()) << i;
         quit(app);
@@ -167,7 +175,7 @@ TEST_F(SettingsAcrossRuns, AnOptionsDialogMadeAfterTheRestoreShowsTheFile) {
     colours[0] = 0x12;
     colours[67] = 0x34;
     {
-        FareUnitApp app(services());
+        FareUnitApp app(services);
         app.start();
         frmOption& dialog = app.options();
         ASSERT_EQ(dialog.SetPlgin(plugin), 2);
@@ -181,12 +189,12 @@ TEST_F(SettingsAcrossRuns, AnOptionsDialogMadeAfterTheRestoreShowsTheFile) {
     const QByteArray written = settingsBytes();
     boxes.shown.clear();
 
-    FareUnitApp app(services());
+    FareUnitApp app(services);
     app.start();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(app.optionsMade());
     // The plug-in's part on the console is there from the start.
-    QComboBox* companies = app.controlPanel().Combo1();
+    QComboBox* companies = &control<QComboBox>(app.controlPanel(), console_names::Combo1);
     ASSERT_EQ(companies->count(), 3);
     EXPECT_EQ(companies->itemText(0), QStringLiteral("トワリム交通"));
 
@@ -216,7 +224,7 @@ TEST_F(SettingsAcrossRuns, AnExitThatCannotWriteTheFileSaysSoAndStillEnds) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     FakeProcessInfo inside(folder.filePath(QStringLiteral("plain/fareunit")));
-    FareUnitApp app(services());
+    FareUnitApp app(services);
     app.start();
     quit(app);
     ASSERT_EQ(boxes.shown.size(), 2u);

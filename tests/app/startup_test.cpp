@@ -15,6 +15,7 @@
 #include "options/options_store.h"
 #include "settings/frm_option.h"
 #include "tests/support/fakes.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
@@ -26,22 +27,26 @@ protected:
     RecordingMessageBoxes boxes;
     FakeProcessInfo process{QStringLiteral("/opt/bus/fareunit")};
 
-    AppServices recorder() {
-        AppServices s;
-        s.loadSettings = [this](FareUnitApp&) {
-            steps.push_back("loadSettings");
-            atLoadSettings();
-        };
-        s.saveSettings = [this](FareUnitApp&) { steps.push_back("saveSettings"); };
-        s.closeSoundChannels = [this] { steps.push_back("closeSoundChannels"); };
-        s.releaseSpeech = [this] { steps.push_back("releaseSpeech"); };
-        s.endProcess = [this] { steps.push_back("endProcess"); };
-        return s;
-    }
+    class Recorder : public AppServices {
+    public:
+        explicit Recorder(StartupTest& test) : test_(test) {}
+        void loadSettings(FareUnitApp&) override {
+            test_.steps.push_back("loadSettings");
+            test_.atLoadSettings();
+        }
+        void saveSettings(FareUnitApp&) override { test_.steps.push_back("saveSettings"); }
+        void closeSoundChannels() override { test_.steps.push_back("closeSoundChannels"); }
+        void releaseSpeech(FareUnitApp&) override { test_.steps.push_back("releaseSpeech"); }
+        void endProcess() override { test_.steps.push_back("endProcess"); }
+
+    private:
+        StartupTest& test_;
+    };
+    Recorder recorder{*this};
 };
 
 TEST_F(StartupTest, WindowsArePlacedAndShapedBeforeTheSettingsAreRead) {
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     bool checked = false;
     atLoadSettings = [&] {
         checked = true;
@@ -68,7 +73,7 @@ TEST_F(StartupTest, WindowsArePlacedAndShapedBeforeTheSettingsAreRead) {
 }
 
 TEST_F(StartupTest, PanelWindowIsTheBorderlessFaceOfTheUnit) {
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     app.start();
     Form1& panel = app.panel();
     EXPECT_EQ(panel.size(), QSize(545, 283));
@@ -97,24 +102,24 @@ TEST_F(StartupTest, PanelWindowIsTheBorderlessFaceOfTheUnit) {
 
 TEST_F(StartupTest, CaptionsNameTheExecutable) {
     FakeProcessInfo renamed(QStringLiteral("/home/me/kv4000.bin"));
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     app.start();
     EXPECT_EQ(app.panel().windowTitle(), QStringLiteral("トワリム - 型番:kv4000"));
     EXPECT_EQ(app.controlPanel().windowTitle(), QStringLiteral("集中操作盤"));
 }
 
 TEST_F(StartupTest, KeypadButtonsHaveRoundedRegions) {
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     app.start();
     for (int i = 0; i < 12; ++i) {
-        QPushButton* key = app.controlPanel().CommandButton1(i);
+        QPushButton* key = &control<QPushButton>(app.controlPanel(), "CommandButton1", i);
         EXPECT_EQ(key->mask().boundingRect(), QRect(2, 2, 26, 23)) << i;
         EXPECT_FALSE(key->mask().contains(QPoint(2, 2))) << i;
     }
 }
 
 TEST_F(StartupTest, AnsweringNoKeepsEverythingRunning) {
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     app.start();
     app.panel().ChimeiCtl()->SetChimei(QStringLiteral("駅前"));
     steps.clear();
@@ -132,7 +137,7 @@ TEST_F(StartupTest, AnsweringNoKeepsEverythingRunning) {
 }
 
 TEST_F(StartupTest, ThePanelCannotBeClosedOnItsOwn) {
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     app.start();
     EXPECT_FALSE(app.panel().close());
     EXPECT_TRUE(app.panel().isVisible());
@@ -141,7 +146,7 @@ TEST_F(StartupTest, ThePanelCannotBeClosedOnItsOwn) {
 }
 
 TEST_F(StartupTest, AnsweringYesRunsTheShutdownInOrder) {
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     app.start();
     app.panel().ChimeiCtl()->SetChimei(QStringLiteral("駅前"));
     steps.clear();
@@ -154,7 +159,7 @@ TEST_F(StartupTest, AnsweringYesRunsTheShutdownInOrder) {
 
 TEST_F(StartupTest, ClockTickWritesHoursAndMinutesIntoTheHiddenClockCells) {
     FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(9, 5, 42)));
-    FareUnitApp app(recorder());
+    FareUnitApp app(recorder);
     app.start();
     app.panel().Timer1_Timer();
     EXPECT_EQ(app.panel().TimeDegit(0)->Value().toInt(), 9);

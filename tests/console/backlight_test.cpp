@@ -13,18 +13,21 @@
 #include "panel/panel_defaults.h"
 #include "panel/panel_picture.h"
 #include "tests/console/console_fixture.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
-class BacklightSwitch : public ConsoleTest {
+class ConsoleBacklight : public ConsoleTest {
 protected:
-    BacklightSwitch() {
+    ConsoleBacklight() {
         // The panel as start-up leaves it: the built-in picture in all three stores and on the
         // panel, the default label colours.
         panel.pictures[0] = QPixmap::fromImage(builtInPanelPicture());
         SetPanelDefaults(panel, options);
     }
-    void press(int mode) { QTest::mouseClick(console.Option4(mode), Qt::LeftButton); }
+    void press(int mode) {
+        QTest::mouseClick(&control<QPushButton>(console, "Option4", mode), Qt::LeftButton);
+    }
     QImage shown() const { return panel.shown.toImage(); }
     QImage builtIn(int mode) const {
         return panel.pictures[static_cast<std::size_t>(mode)].toImage();
@@ -54,31 +57,33 @@ protected:
     }
 };
 
-TEST_F(BacklightSwitch, TheFrameHoldsThreeOptionButtonsWithOffDown) {
+TEST_F(ConsoleBacklight, TheFrameHoldsThreeOptionButtonsWithOffDown) {
     console.show();
-    EXPECT_EQ(console.Frame2()->title(), QStringLiteral("バックライト"));
+    EXPECT_EQ(control<QGroupBox>(console, "Frame2").title(), QStringLiteral("バックライト"));
     const char* captions[] = {"OFF", "ON1", "ON2"};
     for (int m = 0; m < 3; ++m) {
-        EXPECT_EQ(console.Option4(m)->text(), QString::fromLatin1(captions[m]));
-        EXPECT_EQ(console.Option4(m)->isChecked(), m == 0) << m;
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(console.Option4(m));
+        EXPECT_EQ(control<QPushButton>(console, "Option4", m).text(),
+                  QString::fromLatin1(captions[m]));
+        EXPECT_EQ(control<QPushButton>(console, "Option4", m).isChecked(), m == 0) << m;
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(&control<QPushButton>(console, "Option4", m));
         EXPECT_EQ(a->role(), QAccessible::RadioButton) << m;
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(captions[m]));
     }
-    EXPECT_EQ(console.selectedMode(), 0);
+    EXPECT_EQ(backlight.mode(), 0);
     press(2);
-    EXPECT_EQ(console.selectedMode(), 2);
-    EXPECT_FALSE(console.Option4(0)->isChecked());
+    EXPECT_EQ(backlight.mode(), 2);
+    EXPECT_FALSE(control<QPushButton>(console, "Option4(0)").isChecked());
     press(2);  // the button down stays down
-    EXPECT_EQ(console.selectedMode(), 2);
+    EXPECT_EQ(backlight.mode(), 2);
 }
 
-TEST_F(BacklightSwitch, CaptionsAreBlackRedAndBlue) {
+TEST_F(ConsoleBacklight, CaptionsAreBlackRedAndBlue) {
     console.show();
     const QImage shot = console.grab().toImage();
     // How many caption pixels of a button come near the colour.
     const auto inked = [&](int mode, QColor colour) {
-        QPushButton* b = console.Option4(mode);
+        QPushButton* b = &control<QPushButton>(console, "Option4", mode);
         const QRect place(b->mapTo(&console, QPoint(0, 0)), b->size());
         int n = 0;
         for (int y = place.top() + 3; y < place.bottom() - 2; ++y)
@@ -96,7 +101,7 @@ TEST_F(BacklightSwitch, CaptionsAreBlackRedAndBlue) {
     EXPECT_EQ(inked(0, Qt::red) + inked(1, Qt::blue) + inked(2, Qt::red), 0);
 }
 
-TEST_F(BacklightSwitch, BuiltInPicturesWithTheDefaultColoursInEveryMode) {
+TEST_F(ConsoleBacklight, BuiltInPicturesWithTheDefaultColoursInEveryMode) {
     const struct {
         int mode;
         QColor labels;
@@ -113,7 +118,7 @@ TEST_F(BacklightSwitch, BuiltInPicturesWithTheDefaultColoursInEveryMode) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(BacklightSwitch, AUserPictureForOn1AndTheBuiltInOneForOffAgain) {
+TEST_F(ConsoleBacklight, AUserPictureForOn1AndTheBuiltInOneForOffAgain) {
     userPicture(1, writeJpeg(QStringLiteral("on1.jpg"), QColor(250, 20, 20)));
     press(1);
     ASSERT_EQ(shown().size(), QSize(64, 48));
@@ -128,7 +133,7 @@ TEST_F(BacklightSwitch, AUserPictureForOn1AndTheBuiltInOneForOffAgain) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(BacklightSwitch, ADeletedPictureKeepsThePanelsPictureButTheLabelsTakeTheModesColour) {
+TEST_F(ConsoleBacklight, ADeletedPictureKeepsThePanelsPictureButTheLabelsTakeTheModesColour) {
     userPicture(1, writeJpeg(QStringLiteral("on1.jpg"), QColor(250, 20, 20)));
     const QString on2 = writeJpeg(QStringLiteral("on2.jpg"), QColor(20, 250, 20));
     userPicture(2, on2);
@@ -142,7 +147,7 @@ TEST_F(BacklightSwitch, ADeletedPictureKeepsThePanelsPictureButTheLabelsTakeTheM
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(BacklightSwitch, TextNamedAsABitmapIsReportedAndOnlyTheLabelsChange) {
+TEST_F(ConsoleBacklight, TextNamedAsABitmapIsReportedAndOnlyTheLabelsChange) {
     const QString text = folder.filePath(QStringLiteral("panel.bmp"));
     QFile f(text);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

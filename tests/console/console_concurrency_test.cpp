@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include "console/console_input.h"
 #include "options/option_ids.h"
 #include "tests/console/console_fixture.h"
+#include "tests/support/find_control.h"
 #include "tests/support/user_input_queue.h"
 
 namespace {
@@ -81,9 +83,10 @@ TEST_F(Hurried, AStepDuringTheLampTestRunsAfterTheLoad) {
         SCOPED_TRACE(round);
         bool clicked = false;
         pumping.whileSleeping = [&] {
-            if (!std::exchange(clicked, true)) queueClick(*console.Command2(1));
+            if (!std::exchange(clicked, true))
+                queueClick(control<QPushButton>(console, "Command2(1)"));
         };
-        console.Command1(1)->click();
+        control<QPushButton>(console, "Command1(1)").click();
         settle();
         expectOneStopShown(2);
         EXPECT_EQ(pumping.deepest, 1);
@@ -91,27 +94,27 @@ TEST_F(Hurried, AStepDuringTheLampTestRunsAfterTheLoad) {
 }
 
 TEST_F(Hurried, StepsGivenDuringARefreshRunAfterItAsOne) {
-    console.Command1(1)->click();
+    control<QPushButton>(console, "Command1(1)").click();
     settle();
     int runs = 0;
     pumping.whileLettingEventsRun = [&] {
         if (runs++ == 0) {
-            queueClick(*console.Command2(1));
-            queueClick(*console.Command2(1));
+            queueClick(control<QPushButton>(console, "Command2(1)"));
+            queueClick(control<QPushButton>(console, "Command2(1)"));
         }
     };
-    console.Command2(1)->click();
+    control<QPushButton>(console, "Command2(1)").click();
     settle();
     expectOneStopShown(3);
     EXPECT_EQ(pumping.deepest, 1);
 }
 
 TEST_F(Hurried, AStormOfResetsEndsInOneFurtherLoad) {
-    console.Command1(1)->click();
+    control<QPushButton>(console, "Command1(1)").click();
     settle();
     ASSERT_EQ(loads(), 1);
-    console.Command2(1)->click();
-    for (int i = 0; i < 3000; ++i) queueClick(*console.Command1(1));
+    control<QPushButton>(console, "Command2(1)").click();
+    for (int i = 0; i < 3000; ++i) queueClick(control<QPushButton>(console, "Command1(1)"));
     settle();
     // The first click loads; the other 2,999 arrive while it waits and make one more load.
     EXPECT_EQ(loads(), 3);
@@ -120,21 +123,42 @@ TEST_F(Hurried, AStormOfResetsEndsInOneFurtherLoad) {
 }
 
 TEST_F(Hurried, AStepWaitingBehindTheDisplayClearIsDropped) {
-    console.Command1(1)->click();
+    control<QPushButton>(console, "Command1(1)").click();
     settle();
     pumping.whileSleeping = [&] {
-        queueClick(*console.Check1());
-        queueClick(*console.Command2(1));
+        queueClick(control<QPushButton>(console, "Check1"));
+        queueClick(control<QPushButton>(console, "Command2(1)"));
     };
-    console.Command1(1)->click();
+    control<QPushButton>(console, "Command1(1)").click();
     settle();
     // The clear ran after the load and disabled the step buttons before the step's turn came.
-    EXPECT_TRUE(console.Check1()->isChecked());
+    EXPECT_TRUE(control<QPushButton>(console, "Check1").isChecked());
     EXPECT_EQ(console.route().position.CurrentIndex, 0);
     EXPECT_EQ(shownName(), QString());
-    console.Check1()->click();
+    control<QPushButton>(console, "Check1").click();
     settle();
     expectOneStopShown(1);
+}
+
+// Keys and the remote run commands by id: during a wait they take their turns as clicks do.
+TEST_F(Hurried, CommandsGivenByIdDuringALoadTakeTheirTurnsAsClicksDo) {
+    ASSERT_TRUE(console.run("route.load"));
+    settle();
+    QString typed;
+    bool given = false;
+    pumping.whileSleeping = [&] {
+        if (std::exchange(given, true)) return;
+        EXPECT_TRUE(console.run("step.next"));
+        EXPECT_TRUE(console.run("step.next"));  // already waiting: one step
+        // A key neither waits nor acts on the route: it types at once.
+        EXPECT_TRUE(console.run("keypad.4"));
+        typed = control<QLabel>(console, "Label2(2)").text();
+    };
+    ASSERT_TRUE(console.run("route.load"));
+    settle();
+    EXPECT_EQ(typed, QStringLiteral("14"));
+    expectOneStopShown(2);
+    EXPECT_EQ(pumping.deepest, 1);
 }
 
 // Calls back when a widget's palette changes.
@@ -158,11 +182,11 @@ TEST_F(Hurried, ABacklightPressDuringALoadSwitchesWhenTheLoadHasEnded) {
     PaletteWatch watch(*panel.labels[1], [&] { nameWhenSwitched = shownName(); });
     bool clicked = false;
     pumping.whileSleeping = [&] {
-        if (!std::exchange(clicked, true)) queueClick(*console.Option4(1));
+        if (!std::exchange(clicked, true)) queueClick(control<QPushButton>(console, "Option4(1)"));
     };
-    console.Command1(1)->click();
+    control<QPushButton>(console, "Command1(1)").click();
     settle();
-    EXPECT_EQ(console.selectedMode(), 1);
+    EXPECT_EQ(backlight.mode(), 1);
     // The load had put its starting stop on the panel before the labels changed colour.
     EXPECT_EQ(nameWhenSwitched, QStringLiteral("停留所1"));
     EXPECT_EQ(panel.labels[1]->palette().color(QPalette::WindowText), QColor(0xC0, 0xFF, 0xC0));

@@ -3,33 +3,17 @@
 #include <vector>
 
 #include "console/frm_ctl.h"
+#include "panel/backlight_switch.h"
 #include "preview/loaded_plugin.h"
+#include "tests/console/console_doubles.h"
 #include "tests/route/route_fixture.h"
 
-// A call of the sound player.
-struct PlayedSound {
-    QString file, channel;
-    bool synchronous;
-    bool operator==(const PlayedSound&) const = default;
-};
-
-// The console over a fake panel, the real options dialog and a fare folder of its own; every
-// call that leaves the console is recorded.
+// The console over a fake panel, the options in memory and a fare folder of its own; every call
+// that leaves the console is recorded. Speech is available.
 class ConsoleTest : public ::testing::Test, protected FareFolder {
 protected:
     ConsoleTest() {
         options.setText(ids::Text2_0, folder.path());
-        console.services.playSoundFile = [this](const QString& f, const QString& c, bool s, int) {
-            sounds.push_back({f, c, s});
-        };
-        console.services.initSpeech = [] { return true; };
-        console.services.loadTape = [this](const QString& f, const QString& r) {
-            tapeLoads.push_back(f + u'|' + r);
-            return true;
-        };
-        console.services.currentStepFlag = [this] { return stepFlag; };
-        console.services.tapeNext = [this] { log.push_back(QStringLiteral("tape next")); };
-        console.services.tapeBack = [this] { log.push_back(QStringLiteral("tape back")); };
         console.Load();
     }
 
@@ -62,8 +46,13 @@ protected:
     OptionsStore options;
     RecordingPanel recorder{panel, log};
     LoadedPlugin plugin;
-    frmCtl console{recorder, options, plugin};
     std::vector<PlayedSound> sounds;
     std::vector<QString> tapeLoads;
-    std::int16_t stepFlag = 0;
+    RecordingSounds soundPlayer{sounds};
+    RecordingTape announcements{tapeLoads, log};
+    FakeVoice voice;
+    FakeOptionsDialog optionsDialog;
+    BacklightSwitch backlight{options, recorder};
+    frmCtl console{recorder, options, backlight, plugin,
+                   ConsoleServices{soundPlayer, announcements, voice, optionsDialog}};
 };

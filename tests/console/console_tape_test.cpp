@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "console/unit_services.h"
 #include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "sound/japanese_speech_engine.h"
@@ -15,6 +16,7 @@
 #include "tests/sound/broken_speech_parts.h"
 #include "tests/sound/recording_sound_device.h"
 #include "tests/sound/recording_speech_engine.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
@@ -37,13 +39,9 @@ protected:
         s.createSpeechEngine = std::move(createSpeechEngine);
         s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };
         tape = std::make_unique<mdlKv_Tape>(s);
-        console.services.initSpeech = [this] { return tape->InitSpeech(); };
-        console.services.loadTape = [this](const QString& f, const QString& r) {
-            return tape->LoadTape(f, r);
-        };
-        console.services.tapeNext = [this] { tape->TapeNext(options); };
-        console.services.tapeBack = [this] { tape->TapeBack(options); };
-        console.services.currentStepFlag = [this] { return tape->StepFlag(tape->TapePosition()); };
+        unitTape = std::make_unique<KvTapeServices>(*tape, options);
+        announcements.handOn = unitTape.get();
+        voice.handOn = unitTape.get();
         console.Load();
     }
     void writeTape(const char16_t* text) {
@@ -58,24 +56,25 @@ protected:
 
     std::shared_ptr<QStringList> speech = std::make_shared<QStringList>();
     std::unique_ptr<mdlKv_Tape> tape;
+    std::unique_ptr<KvTapeServices> unitTape;
 };
 
 TEST_F(ConsoleTape, ForwardSpeaksEachEntryAndTheLastFlaggedOneStillStepsTheFares) {
     writeTape(u"駅前です。,0,0\r\n市役所前です。,1,0\r\n中央通りです。,1,0\r\n");
     load(QStringLiteral("12"), QStringLiteral("1"));
-    ASSERT_TRUE(console.cmdTapeNext()->isEnabled());
-    EXPECT_EQ(console.grpKv_Tape()->title(), QStringLiteral("音合使用可"));
+    ASSERT_TRUE(control<QPushButton>(console, "cmdTapeNext").isEnabled());
+    EXPECT_EQ(control<QGroupBox>(console, "grpKv_Tape").title(), QStringLiteral("音合使用可"));
     spoken();
     const char16_t* expected[] = {u"speak 駅前です。", u"speak 市役所前です。",
                                   u"speak 中央通りです。"};
     const int stops[] = {0, 1, 2};
     for (int i = 0; i < 3; ++i) {
-        console.cmdTapeNext()->click();
+        control<QPushButton>(console, "cmdTapeNext").click();
         EXPECT_EQ(spoken(), QStringList{QString::fromUtf16(expected[i])}) << i;
         EXPECT_EQ(console.route().position.CurrentIndex, stops[i]) << i;
     }
     sounds.clear();
-    console.cmdTapeNext()->click();
+    control<QPushButton>(console, "cmdTapeNext").click();
     EXPECT_TRUE(spoken().isEmpty());
     EXPECT_EQ(tape->TapePosition(), 3);
     // The fare step of entry 3, with its own step sound on "S2" (and no announcement sound).
@@ -88,7 +87,7 @@ TEST_F(ConsoleTape, BackRightAfterALoadGoesToTheFirstEntrySilentlyAndStepsBackBy
     load(QStringLiteral("12"), QStringLiteral("3"));
     spoken();
     sounds.clear();
-    console.cmdTapeBack()->click();
+    control<QPushButton>(console, "cmdTapeBack").click();
     EXPECT_TRUE(spoken().isEmpty());
     EXPECT_EQ(tape->TapePosition(), 1);
     EXPECT_EQ(console.route().position.CurrentIndex, 1);
@@ -100,9 +99,9 @@ TEST_F(ConsoleTape, TheForwardSoundIsTheOneForAllWhileBackGoesByTheFlag) {
     load(QStringLiteral("12"), QStringLiteral("1"));
     ASSERT_TRUE(options.selected(ids::Option2_2));
     sounds.clear();
-    console.cmdTapeNext()->click();
-    console.cmdTapeNext()->click();
-    console.cmdTapeBack()->click();
+    control<QPushButton>(console, "cmdTapeNext").click();
+    control<QPushButton>(console, "cmdTapeNext").click();
+    control<QPushButton>(console, "cmdTapeBack").click();
     EXPECT_EQ(sounds, (std::vector<PlayedSound>{{"/s/before.wav", "S3", true},
                                                 {"/s/before.wav", "S3", true},
                                                 {"/s/flag1.wav", "S2", true}}));
@@ -111,7 +110,7 @@ TEST_F(ConsoleTape, TheForwardSoundIsTheOneForAllWhileBackGoesByTheFlag) {
 TEST_F(ConsoleTape, AMissingOrRefusedFileDisablesTheFrameAndTheRouteStillLoads) {
     writeTape(u"駅前です。,0,0\r\n");
     load(QStringLiteral("12"), QStringLiteral("1"));
-    ASSERT_TRUE(console.grpKv_Tape()->isEnabled());
+    ASSERT_TRUE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
     const std::pair<const char*, const char16_t*> files[] = {
         {"six fields", u"駅前,0,1,市役所前,1,2\r\n"},
         {"out of range", u"駅前,0,40000\r\n"},
@@ -121,19 +120,19 @@ TEST_F(ConsoleTape, AMissingOrRefusedFileDisablesTheFrameAndTheRouteStillLoads) 
         SCOPED_TRACE(what);
         writeTape(text);
         load(QStringLiteral("12"), QStringLiteral("2"));
-        EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+        EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
         EXPECT_EQ(console.route().position.CurrentIndex, 1);
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(tape->Text(1), QStringLiteral("駅前です。"));  // the last good file stays
     }
     QFile::remove(folder.filePath(QStringLiteral("12tp.csv")));
     load(QStringLiteral("12"), QStringLiteral("1"));
-    EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
     EXPECT_TRUE(boxes.shown.empty());
     // "表示消去" off again brings the frame back while speech is available.
-    console.Check1()->setChecked(true);
-    console.Check1()->setChecked(false);
-    EXPECT_TRUE(console.grpKv_Tape()->isEnabled());
+    control<QPushButton>(console, "Check1").setChecked(true);
+    control<QPushButton>(console, "Check1").setChecked(false);
+    EXPECT_TRUE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
 }
 
 // The real engine's check at the console's load: a part that is not installed leaves the frame
@@ -146,10 +145,11 @@ TEST_F(ConsoleTape, APartNotInstalledCaptionsTheFrameUnavailable) {
     for (const auto& [missing, parts] :
          {std::pair{"library", noLibrary}, std::pair{"dictionary", noDictionary}}) {
         useSpeech([parts = parts] { return JapaneseSpeechEngine::create(parts); });
-        EXPECT_EQ(console.grpKv_Tape()->title(), QStringLiteral("音合使用不可")) << missing;
-        EXPECT_FALSE(console.grpKv_Tape()->isEnabled()) << missing;
+        EXPECT_EQ(control<QGroupBox>(console, "grpKv_Tape").title(), QStringLiteral("音合使用不可"))
+            << missing;
+        EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled()) << missing;
         load(QStringLiteral("12"), QStringLiteral("1"));
-        EXPECT_FALSE(console.cmdTapeNext()->isEnabled()) << missing;
+        EXPECT_FALSE(control<QPushButton>(console, "cmdTapeNext").isEnabled()) << missing;
     }
 }
 
@@ -168,19 +168,20 @@ TEST_F(ConsoleTape, SpeechThatWillNotLoadLeavesTheTapeSteppingSilently) {
             return made;
         });
         ASSERT_NE(engine, nullptr) << part;
-        EXPECT_EQ(console.grpKv_Tape()->title(), QStringLiteral("音合使用可")) << part;
+        EXPECT_EQ(control<QGroupBox>(console, "grpKv_Tape").title(), QStringLiteral("音合使用可"))
+            << part;
         writeTape(u"駅前です。,0,0\r\n市役所前です。,1,0\r\n中央通りです。,1,0\r\n");
         load(QStringLiteral("12"), QStringLiteral("1"));
-        console.cmdTapeNext()->click();
+        control<QPushButton>(console, "cmdTapeNext").click();
         // The first text loads the parts on the engine's thread, and fails there.
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return engine->status() == SpeechEngine::kCannotSpeak; }, 5000))
             << part;
-        console.cmdTapeNext()->click();
-        console.cmdTapeNext()->click();
+        control<QPushButton>(console, "cmdTapeNext").click();
+        control<QPushButton>(console, "cmdTapeNext").click();
         EXPECT_EQ(tape->TapePosition(), 3) << part;
         EXPECT_EQ(console.route().position.CurrentIndex, 2) << part;
-        EXPECT_TRUE(console.cmdTapeNext()->isEnabled()) << part;
+        EXPECT_TRUE(control<QPushButton>(console, "cmdTapeNext").isEnabled()) << part;
         EXPECT_TRUE(boxes.shown.empty()) << part;
         EXPECT_TRUE(device.log.filter(QStringLiteral("samples")).isEmpty()) << part;
     }

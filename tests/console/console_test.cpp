@@ -19,6 +19,7 @@
 #include "settings/control_panel_record.h"
 #include "tests/console/console_fixture.h"
 #include "tests/support/accessible.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
@@ -75,8 +76,9 @@ TEST_F(ConsoleTest, TheConsolesLookStaysOffTheBoxesItOwns) {
     for (QLabel* label : box.findChildren<QLabel*>())
         if (label->text() == QStringLiteral("トワリムを終了しますか？")) text = label;
     ASSERT_NE(text, nullptr);
-    EXPECT_LT(greyRange(text).first, 80);                 // dark glyphs
-    EXPECT_GT(greyRange(console.Label1(0)).second, 200);  // white glyphs on the console
+    EXPECT_LT(greyRange(text).first, 80);  // dark glyphs
+    // White glyphs on the console.
+    EXPECT_GT(greyRange(&control<QLabel>(console, "Label1(0)")).second, 200);
 }
 
 class Console : public ConsoleTest {
@@ -117,9 +119,10 @@ protected:
 TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
     options.setText(ids::txtSelectSound_1, QStringLiteral("/s/key.wav"));
     for (int key : {10, 1, 2, 11, 3})
-        QTest::mouseClick(console.CommandButton1(key), Qt::LeftButton, {}, QPoint(15, 13));
-    EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
-    EXPECT_EQ(console.Label2(2)->text(), QStringLiteral("3"));
+        QTest::mouseClick(&control<QPushButton>(console, "CommandButton1", key), Qt::LeftButton, {},
+                          QPoint(15, 13));
+    EXPECT_EQ(control<QLabel>(console, "Label2(0)").text(), QStringLiteral("12"));
+    EXPECT_EQ(control<QLabel>(console, "Label2(2)").text(), QStringLiteral("3"));
     EXPECT_EQ(console.KeyEntryTarget(), 0);
     ASSERT_EQ(sounds.size(), 5u);
     for (const PlayedSound& s : sounds)
@@ -129,8 +132,9 @@ TEST_F(Console, KeypadKeysTypeAndEachPlaysTheResetSound) {
 TEST_F(Console, DigitListsPlayTheirSoundsWithoutARoute) {
     options.setText(ids::txtSelectSound_0, QStringLiteral("/s/route.wav"));
     options.setText(ids::txtSelectSound_1, QStringLiteral("/s/key.wav"));
-    console.List2(4)->setCurrentRow(3);
-    console.List3(0)->setCurrentRow(1);
+    ASSERT_TRUE(console.run("entry.switch"));  // the list frame in front, silently
+    control<QListWidget>(console, "List2(4)").setCurrentRow(3);
+    control<QListWidget>(console, "List3(0)").setCurrentRow(1);
     EXPECT_EQ(sounds, (std::vector<PlayedSound>{
                           {QStringLiteral("/s/key.wav"), QStringLiteral("S1"), false},
                           {QStringLiteral("/s/route.wav"), QStringLiteral("S1"), false}}));
@@ -141,7 +145,7 @@ TEST_F(Console, AListSoundsOnEveryClickButNotOnFocus) {
     options.setText(ids::txtSelectSound_1, QStringLiteral("/s/key.wav"));
     console.show();
     console.Frame1_DblClick(1);  // the list frame in front
-    QListWidget* list = console.List2(0);
+    QListWidget* list = &control<QListWidget>(console, "List2(0)");
     list->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(sounds.empty());
@@ -156,15 +160,17 @@ TEST_F(Console, AListSoundsOnEveryClickButNotOnFocus) {
 
 TEST_F(Console, DoubleClickSendsTheVisibleFrameBack) {
     console.show();
-    EXPECT_TRUE(console.Frame1(1)->isVisible());
-    EXPECT_FALSE(console.Frame1(0)->isVisible());
-    QTest::mouseDClick(console.Frame1(1), Qt::LeftButton, {}, QPoint(130, 160));
+    EXPECT_TRUE(control<EntryFrame>(console, "Frame1(1)").isVisible());
+    EXPECT_FALSE(control<EntryFrame>(console, "Frame1(0)").isVisible());
+    QTest::mouseDClick(&control<EntryFrame>(console, "Frame1(1)"), Qt::LeftButton, {},
+                       QPoint(130, 160));
     EXPECT_EQ(console.BackFrameIndex(), 1);
-    EXPECT_TRUE(console.Frame1(0)->isVisible());
-    EXPECT_FALSE(console.Frame1(1)->isVisible());
-    QTest::mouseDClick(console.Frame1(0), Qt::LeftButton, {}, QPoint(130, 8));
+    EXPECT_TRUE(control<EntryFrame>(console, "Frame1(0)").isVisible());
+    EXPECT_FALSE(control<EntryFrame>(console, "Frame1(1)").isVisible());
+    QTest::mouseDClick(&control<EntryFrame>(console, "Frame1(0)"), Qt::LeftButton, {},
+                       QPoint(130, 8));
     EXPECT_EQ(console.BackFrameIndex(), 0);
-    EXPECT_TRUE(console.Frame1(1)->isVisible());
+    EXPECT_TRUE(control<EntryFrame>(console, "Frame1(1)").isVisible());
 }
 
 TEST_F(Console, DataStepsStopAtBothEndsWithoutSoundOrRefresh) {
@@ -213,7 +219,7 @@ TEST_F(Console, TheStepSoundFollowsDataColumn30) {
 
 TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     // Before any route: the flagged entry asks for a step that has nowhere to go.
-    stepFlag = 1;
+    announcements.stepFlag = 1;
     console.cmdTapeNext_Click();
     console.cmdTapeBack_Click();
     EXPECT_EQ(log,
@@ -226,7 +232,7 @@ TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     console.cmdTapeNext_Click();
     EXPECT_EQ(log.front(), QStringLiteral("tape next"));
     EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
-    stepFlag = 0;
+    announcements.stepFlag = 0;
     console.cmdTapeNext_Click();
     EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
 
@@ -234,7 +240,7 @@ TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     writeFile(QStringLiteral("13.hy3"), encodeRouteFile(sampleRoute(20)).left(4000));
     load(QStringLiteral("13"), QStringLiteral("1"));
     ASSERT_EQ(console.route().position.StopCount, 20);
-    stepFlag = 1;
+    announcements.stepFlag = 1;
     for (int i = 0; i < 5; ++i) console.cmdTapeNext_Click();
     EXPECT_EQ(console.route().position.CurrentIndex, 2);
     EXPECT_EQ(shownName(), QStringLiteral("停留所3"));
@@ -245,59 +251,58 @@ TEST_F(Console, ClearBlanksThePanelAndRestoreBringsTheStopBack) {
     load(QStringLiteral("12"), QStringLiteral("3"));
     log.clear();
     recorder.window.clear();
-    console.Check1()->setChecked(true);
+    control<QPushButton>(console, "Check1").setChecked(true);
     std::vector<QString> cleared = {QStringLiteral("name ")};
     for (int i = 1; i <= 23; ++i) cleared.push_back(QStringLiteral("blank %1").arg(i));
     EXPECT_EQ(log, cleared);
     EXPECT_EQ(recorder.window, std::vector<QString>{QStringLiteral("clock off")});
-    for (QWidget* w : std::initializer_list<QWidget*>{console.Frame1(0), console.Frame1(1),
-                                                      console.Command2(0), console.Command2(1),
-                                                      console.grpKv_Tape(), console.Frame6()})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(console.Check1()->isEnabled());
+    for (const char* name :
+         {"Frame1(0)", "Frame1(1)", "Command2(0)", "Command2(1)", "grpKv_Tape", "Frame6"})
+        EXPECT_FALSE(control<QWidget>(console, name).isEnabled()) << name;
+    EXPECT_TRUE(control<QPushButton>(console, "Check1").isEnabled());
     EXPECT_EQ(panel.TimeDegit(0)->Value().toString(), QString());
 
     log.clear();
     recorder.window.clear();
-    console.Check1()->setChecked(false);
+    control<QPushButton>(console, "Check1").setChecked(false);
     EXPECT_EQ(recorder.window, std::vector<QString>{QStringLiteral("clock on")});
     // Only cells from the starting section on are written again; 1 and 2 stay blank.
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), QStringLiteral("cell 3 = 60"));
     EXPECT_EQ(log.back(), QStringLiteral("name 停留所3"));
-    EXPECT_TRUE(console.Command2(1)->isEnabled());
-    EXPECT_TRUE(console.grpKv_Tape()->isEnabled());  // speech is available here
+    EXPECT_TRUE(control<QPushButton>(console, "Command2(1)").isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());  // speech is available here
     EXPECT_FALSE(panel.Timer1()->isActive());
 }
 
 TEST_F(Console, SlidersSetTheScrollOnlyAtTheEndOfADrag) {
     ChimeiCtl_DX* display = panel.ChimeiCtl();
     const std::int16_t speed = display->Speed();
-    EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(console.Label1(1)->text(), QStringLiteral("0"));
-    QSlider* wait = console.HScroll1(1);
+    EXPECT_EQ(control<QLabel>(console, "Label1(0)").text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLabel>(console, "Label1(1)").text(), QStringLiteral("0"));
+    QSlider* wait = &control<QSlider>(console, "HScroll1(1)");
     wait->setSliderDown(true);
     wait->setSliderPosition(1200);
-    EXPECT_EQ(console.Label1(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLabel>(console, "Label1(1)").text(), QStringLiteral("0"));
     EXPECT_EQ(display->Speed(), speed);
     wait->setSliderDown(false);
-    EXPECT_EQ(console.Label1(1)->text(), QStringLiteral("1200"));
+    EXPECT_EQ(control<QLabel>(console, "Label1(1)").text(), QStringLiteral("1200"));
     EXPECT_EQ(display->ScrollStartWait(), 1200);
     EXPECT_EQ(display->Speed(), 1);  // both values go to the display every time
-    console.HScroll1(0)->setValue(40);
-    EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("40"));
+    control<QSlider>(console, "HScroll1(0)").setValue(40);
+    EXPECT_EQ(control<QLabel>(console, "Label1(0)").text(), QStringLiteral("40"));
     EXPECT_EQ(display->Speed(), 40);
     EXPECT_EQ(display->ScrollStartWait(), 1200);
     // The bar falls from left to right: its left end is the slowest value.
-    console.HScroll1(0)->triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(console.HScroll1(0)->value(), 1);
+    control<QSlider>(console, "HScroll1(0)").triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(control<QSlider>(console, "HScroll1(0)").value(), 1);
 }
 
 TEST_F(Console, SettingsDisableBothWindowsAndRedrawTheName) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));
     load(QStringLiteral("12"), QStringLiteral("2"));
     bool bothDisabled = false;
-    console.services.showOptions = [&] {
+    optionsDialog.whileOpen = [&] {
         bothDisabled = !console.isEnabled() && !panel.isEnabled();
         log.push_back(QStringLiteral("options"));
     };
@@ -327,13 +332,13 @@ TEST_F(Console, VersionBoxGoesThroughTheLibraryInCodePage932) {
 TEST_F(Console, StateGoesToTheSettingsAndComesBack) {
     ControlPanelRecord saved{1, 300, 1500, 1, 1, 1500, 900};
     EXPECT_TRUE(console.SetCtrlDataInfo(saved));
-    EXPECT_EQ(console.Label1(0)->text(), QStringLiteral("300"));
+    EXPECT_EQ(control<QLabel>(console, "Label1(0)").text(), QStringLiteral("300"));
     EXPECT_EQ(panel.ChimeiCtl()->ScrollStartWait(), 1500);
-    EXPECT_TRUE(console.Frame1(0)->isVisibleTo(&console));
-    EXPECT_FALSE(console.Frame1(1)->isVisibleTo(&console));
+    EXPECT_TRUE(control<EntryFrame>(console, "Frame1(0)").isVisibleTo(&console));
+    EXPECT_FALSE(control<EntryFrame>(console, "Frame1(1)").isVisibleTo(&console));
     EXPECT_EQ(console.width(), 600);  // the preview is open
-    EXPECT_EQ(console.Check4()->text(), QStringLiteral("<<"));
-    EXPECT_TRUE(console.Check2()->isChecked());
+    EXPECT_EQ(control<QPushButton>(console, "Check4").text(), QStringLiteral("<<"));
+    EXPECT_TRUE(control<QCheckBox>(console, "Check2").isChecked());
     ControlPanelRecord back;
     console.GetCtrlDataInfo(back);
     EXPECT_EQ(back, saved);
@@ -392,7 +397,7 @@ TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
         ASSERT_NE(key, nullptr) << caption;
         press(key);
     }
-    EXPECT_EQ(console.Label2(0)->text(), QStringLiteral("12"));
+    EXPECT_EQ(control<QLabel>(console, "Label2(0)").text(), QStringLiteral("12"));
     QAccessibleInterface* reset = find(QStringLiteral("リセット"), QAccessible::Button);
     ASSERT_NE(reset, nullptr);
     EXPECT_FALSE(reset->state().invisible);
@@ -405,7 +410,7 @@ TEST_F(Console, EveryControlIsReachableByRoleAndCaption) {
     QAccessibleInterface* clear = find(QStringLiteral("表示消去"), QAccessible::CheckBox);
     ASSERT_NE(clear, nullptr);
     press(clear);
-    EXPECT_TRUE(console.Check1()->isChecked());
+    EXPECT_TRUE(control<QPushButton>(console, "Check1").isChecked());
     for (auto [name, role] : {std::pair{"深夜料金", QAccessible::CheckBox},
                               {"設定...", QAccessible::Button},
                               {"ﾊﾞｰｼﾞｮﾝ", QAccessible::Button},
@@ -449,20 +454,21 @@ TEST_F(Console, ControlsKeepTheDeviceColours) {
     const auto at = [&](QWidget* w, QPoint inside) {
         return QColor(shot.pixel(w->mapTo(&console, inside)));
     };
+    QPushButton* five = &control<QPushButton>(console, "CommandButton1(5)");
     EXPECT_EQ(QColor(shot.pixel(2, 170)), QColor(Qt::black));
-    EXPECT_EQ(at(console.CommandButton1(5), QPoint(5, 5)), QColor(0xc0, 0xc0, 0xc0));
-    EXPECT_EQ(at(console.CommandButton1(10), QPoint(5, 5)), QColor(0xff, 0xff, 0x00));
-    EXPECT_EQ(at(console.Command2(1), QPoint(4, 4)), QColor(0xff, 0xff, 0x00));
-    EXPECT_EQ(at(console.CommandButton1(5), QPoint(0, 0)), QColor(Qt::black));  // rounded region
+    EXPECT_EQ(at(five, QPoint(5, 5)), QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(at(&control<QPushButton>(console, "CommandButton1(10)"), QPoint(5, 5)),
+              QColor(0xff, 0xff, 0x00));
+    EXPECT_EQ(at(&control<QPushButton>(console, "Command2(1)"), QPoint(4, 4)),
+              QColor(0xff, 0xff, 0x00));
+    EXPECT_EQ(at(five, QPoint(0, 0)), QColor(Qt::black));  // rounded region
     QApplication::setActiveWindow(&console);
-    console.CommandButton1(5)->setFocus();
-    ASSERT_TRUE(console.CommandButton1(5)->hasFocus());
+    five->setFocus();
+    ASSERT_TRUE(five->hasFocus());
     const QImage focused = console.grab().toImage();
     // The focus shows as a light rim; the caption's face stays grey, never the platform's blue.
-    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(2, 12)))),
-              QColor(Qt::white));
-    EXPECT_EQ(QColor(focused.pixel(console.CommandButton1(5)->mapTo(&console, QPoint(5, 5)))),
-              QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(QColor(focused.pixel(five->mapTo(&console, QPoint(2, 12)))), QColor(Qt::white));
+    EXPECT_EQ(QColor(focused.pixel(five->mapTo(&console, QPoint(5, 5)))), QColor(0xc0, 0xc0, 0xc0));
 }
 
 // While "表示消去" disables the keypad, every key looks disabled, the yellow ones too.
@@ -470,20 +476,21 @@ TEST_F(Console, ADisabledKeyLooksDisabled) {
     writeRoute(QStringLiteral("12"), sampleRoute(5));
     load(QStringLiteral("12"), QStringLiteral("1"));
     console.show();
-    const auto face = [&](QPushButton* key) {
-        return QColor(console.grab().toImage().pixel(key->mapTo(&console, QPoint(5, 5))));
+    const auto face = [&](int index) {
+        const auto& key = control<QPushButton>(console, "CommandButton1", index);
+        return QColor(console.grab().toImage().pixel(key.mapTo(&console, QPoint(5, 5))));
     };
-    console.Check1()->setChecked(true);
-    ASSERT_FALSE(console.CommandButton1(10)->isEnabled());
-    const QColor dimGrey = face(console.CommandButton1(5));
+    control<QPushButton>(console, "Check1").setChecked(true);
+    ASSERT_FALSE(control<QPushButton>(console, "CommandButton1(10)").isEnabled());
+    const QColor dimGrey = face(5);
     EXPECT_NE(dimGrey, QColor(0xc0, 0xc0, 0xc0));
     for (int key : {10, 11}) {
-        const QColor dim = face(console.CommandButton1(key));
+        const QColor dim = face(key);
         EXPECT_NE(dim, QColor(0xff, 0xff, 0x00)) << key;
         EXPECT_LT(qGray(dim.rgb()), qGray(qRgb(0xff, 0xff, 0x00)) / 2) << key;
     }
-    console.Check1()->setChecked(false);
-    EXPECT_EQ(face(console.CommandButton1(10)), QColor(0xff, 0xff, 0x00));
+    control<QPushButton>(console, "Check1").setChecked(false);
+    EXPECT_EQ(face(10), QColor(0xff, 0xff, 0x00));
 }
 
 class ConsoleLoad : public ConsoleTest {};
@@ -496,24 +503,25 @@ TEST_F(ConsoleLoad, AMessageEndsARefusedLoadAndOnlyALoadedRouteCanBeStepped) {
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(boxes.shown[0].title, QCoreApplication::applicationName());
     EXPECT_TRUE(log.empty());  // no selection, no refresh
-    EXPECT_FALSE(console.Command2(1)->isEnabled());
-    EXPECT_FALSE(console.Check1()->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(console, "Command2(1)").isEnabled());
+    EXPECT_FALSE(control<QPushButton>(console, "Check1").isEnabled());
 
     boxes.shown.clear();
     load(QStringLiteral("12"), QStringLiteral("4"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(console.route().position.CurrentIndex, 3);
     EXPECT_EQ(shownName(), QStringLiteral("停留所4"));
-    EXPECT_TRUE(console.Command2(1)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(console, "Command2(1)").isEnabled());
 }
 
 TEST_F(ConsoleLoad, TheListsAreJoinedLeftToRight) {
     writeRoute(QStringLiteral("120"), sampleRoute(30));
+    console.Frame1_DblClick(1);  // the list frame in front
     // Route lists 0 1 2 0 with List2(0) left empty; section lists 0 1 2 give 12.
     const int route[] = {-1, 0, 1, 2, 0};
-    for (int i = 0; i < 5; ++i) console.List2(i)->setCurrentRow(route[i]);
+    for (int i = 0; i < 5; ++i) control<QListWidget>(console, "List2", i).setCurrentRow(route[i]);
     const int section[] = {0, 1, 2};
-    for (int i = 0; i < 3; ++i) console.List3(i)->setCurrentRow(section[i]);
+    for (int i = 0; i < 3; ++i) control<QListWidget>(console, "List3", i).setCurrentRow(section[i]);
     console.LoadRoute(0);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(console.route().RouteText, QStringLiteral("0120"));
@@ -547,7 +555,7 @@ TEST_F(ConsoleLoad, RouteSelectionLampTestsEveryCellThenShowsTheStartingStop) {
     expected.push_back(QStringLiteral("name 停留所2"));
     EXPECT_EQ(log, expected);
     EXPECT_EQ(cell(1), 0);
-    EXPECT_TRUE(console.Check1()->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(console, "Check1").isEnabled());
     EXPECT_EQ(console.RouteSetDate(), QStringLiteral("03-05-2026"));
 }
 
@@ -555,11 +563,11 @@ TEST_F(ConsoleLoad, TheAnnouncementsLoadFromTheirFolderByRouteNumber) {
     options.setText(ids::Text2_1, QStringLiteral("/ann"));
     load(QStringLiteral("0012"), QStringLiteral("1"));
     EXPECT_EQ(tapeLoads, std::vector<QString>{QStringLiteral("/ann/|12")});
-    EXPECT_TRUE(console.cmdTapeNext()->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(console, "cmdTapeNext").isEnabled());
     // A tape that fails to load disables its frame; the route load goes on regardless.
-    console.services.loadTape = [](const QString&, const QString&) { return false; };
+    announcements.loaded = false;
     load(QStringLiteral("12"), QStringLiteral("1"));
-    EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
 }
 
 TEST_F(ConsoleLoad, AFailedRefreshDuringAStepIsShownAndTheProgramGoesOn) {
@@ -568,7 +576,8 @@ TEST_F(ConsoleLoad, AFailedRefreshDuringAStepIsShownAndTheProgramGoesOn) {
     writeRoute(QStringLiteral("12"), stops);
     load(QStringLiteral("12"), QStringLiteral("1"));
     ASSERT_TRUE(boxes.shown.empty());
-    console.Check2()->setChecked(true);  // late-night fares from the next step on
+    // Late-night fares from the next step on.
+    control<QCheckBox>(console, "Check2").setChecked(true);
     const int fifthBefore = cell(5);
     console.Command2_Click(1);
     ASSERT_EQ(boxes.shown.size(), 1u);

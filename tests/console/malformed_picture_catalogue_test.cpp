@@ -15,6 +15,7 @@
 #include "panel/panel_defaults.h"
 #include "panel/panel_picture.h"
 #include "tests/console/console_fixture.h"
+#include "tests/support/find_control.h"
 #include "tests/support/le_bytes.h"
 
 namespace {
@@ -64,7 +65,9 @@ protected:
         options.setValue(ids::Option3_5, -1);
         options.setValue(ids::Command5_2, 0x00FF00FF);
     }
-    void press(int mode) { QTest::mouseClick(console.Option4(mode), Qt::LeftButton); }
+    void press(int mode) {
+        QTest::mouseClick(&control<QPushButton>(console, "Option4", mode), Qt::LeftButton);
+    }
     QImage shown() const { return panel.shown.toImage(); }
     QColor label() const { return panel.labels[1]->palette().color(QPalette::WindowText); }
     // Chooses the file for ON2 and switches OFF, then ON2.

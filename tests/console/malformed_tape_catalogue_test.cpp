@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QGroupBox>
 
+#include "console/unit_services.h"
 #include "platform/cp932.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/speech.h"
 #include "tests/console/console_fixture.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
@@ -19,9 +21,7 @@ namespace {
 class MalformedTapeFiles : public ConsoleTest {
 protected:
     MalformedTapeFiles() {
-        console.services.loadTape = [this](const QString& folder, const QString& route) {
-            return tape.LoadTape(folder, route);
-        };
+        announcements.handOn = &unitTape;
         options.setText(ids::Text2_1, folder.path());
     }
     static mdlKv_Tape::Services silent() {
@@ -41,6 +41,7 @@ protected:
         return texts;
     }
     mdlKv_Tape tape{silent()};
+    KvTapeServices unitTape{tape, options};
 };
 
 TEST_F(MalformedTapeFiles, EachIsRefusedSilentlyAndKeepsTheTapeLoaded) {
@@ -77,14 +78,14 @@ TEST_F(MalformedTapeFiles, EachIsRefusedSilentlyAndKeepsTheTapeLoaded) {
         writeRoute(route, sampleRoute(4));
         writeFile(route + QStringLiteral("tp.csv"), c.file);
         load(QStringLiteral("12"), QStringLiteral("1"));
-        ASSERT_TRUE(console.grpKv_Tape()->isEnabled());
+        ASSERT_TRUE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
         const QStringList before = entries();
         ASSERT_EQ(before.size(), 2);
         boxes.shown.clear();
 
         load(route, QStringLiteral("1"));
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+        EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
         EXPECT_EQ(entries(), before);
         EXPECT_EQ(shownName(), QStringLiteral("停留所1"));  // the route loads all the same
     }
@@ -106,11 +107,11 @@ TEST_F(MalformedTapeFiles, AFolderOrAnUnreadableFileIsRefusedSilently) {
         SCOPED_TRACE(route);
         if (qstrcmp(route, "31") == 0 && readsEverything) continue;  // root reads every file
         load(QStringLiteral("12"), QStringLiteral("1"));
-        ASSERT_TRUE(console.grpKv_Tape()->isEnabled());
+        ASSERT_TRUE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
         boxes.shown.clear();
         load(QString::fromLatin1(route), QStringLiteral("1"));
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_FALSE(console.grpKv_Tape()->isEnabled());
+        EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
         EXPECT_EQ(entries(), QStringList{QStringLiteral("a 1 1")});
     }
 }
@@ -122,7 +123,7 @@ TEST_F(MalformedTapeFiles, EdgeFlagsAndStrayTextBytesLoad) {
     writeFile(QStringLiteral("12tp.csv"), QByteArray("a,32767,-32768\r\n\x81\xff\x85,-1,0\r\n"));
     load(QStringLiteral("12"), QStringLiteral("1"));
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_TRUE(console.grpKv_Tape()->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
     ASSERT_EQ(tape.TapeCount(), 2);
     EXPECT_EQ(tape.StepFlag(1), 32767);
     EXPECT_EQ(tape.SoundFlag(1), -32768);

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "console/console_names.h"
 #include "options/option_ids.h"
 #include "platform/cp932.h"
 #include "preview/loaded_plugin.h"
 #include "preview/preview_box.h"
 #include "reslib/resource_library.h"
 #include "tests/console/console_fixture.h"
+#include "tests/support/find_control.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
                         QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP"));
         writeRoute(QStringLiteral("12"), sampleRoute(5));
     }
-    QImage picture() { return console.picSeirikenPrev()->picture().toImage(); }
+    QImage picture() { return control<PreviewBox>(console, "picSeirikenPrev").picture().toImage(); }
     static int inked(const QImage& image) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -81,34 +83,38 @@ TEST_F(TicketPreview, TheDateOfTheRouteLoadStaysWhenTheDayChanges) {
 }
 
 TEST_F(TicketPreview, Check4OpensThePreviewBeyondTheNarrowWindow) {
+    auto& check4 = control<QPushButton>(console, "Check4");
+    auto& preview = control<PreviewBox>(console, "picSeirikenPrev");
     EXPECT_EQ(console.width(), 353);  // the design's 5295 twips
-    EXPECT_GE(console.picSeirikenPrev()->x(), console.width());
-    console.Check4()->click();
+    EXPECT_GE(preview.x(), console.width());
+    check4.click();
     EXPECT_EQ(console.width(), 600);  // 9000 twips
-    EXPECT_EQ(console.Check4()->text(), QStringLiteral("<<"));
-    EXPECT_EQ(console.Check4()->toolTip(), QStringLiteral("整理券プレビューを隠します"));
-    EXPECT_LE(console.picSeirikenPrev()->geometry().right(), console.width());
-    console.Check4()->click();
+    EXPECT_EQ(check4.text(), QStringLiteral("<<"));
+    EXPECT_EQ(check4.toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    EXPECT_LE(preview.geometry().right(), console.width());
+    check4.click();
     EXPECT_EQ(console.width(), 359);  // 5385 twips
-    EXPECT_EQ(console.Check4()->text(), QStringLiteral(">>"));
-    EXPECT_EQ(console.Check4()->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+    EXPECT_EQ(check4.text(), QStringLiteral(">>"));
+    EXPECT_EQ(check4.toolTip(), QStringLiteral("整理券プレビューを開きます"));
 }
 
 TEST_F(TicketPreview, TheRightButtonOffersTheCopyWhichPutsTheTicketOnTheClipboard) {
-    console.Check4()->click();
+    control<QPushButton>(console, "Check4").click();
     console.show();
     load(QStringLiteral("12"), QStringLiteral("2"));
     QGuiApplication::clipboard()->setText(QStringLiteral("前の内容"));
 
-    QTest::mouseClick(console.picSeirikenPrev(), Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_FALSE(console.MnuHide()->isVisible());
-    QTest::mouseClick(console.picSeirikenPrev(), Qt::RightButton, {}, QPoint(20, 20));
-    ASSERT_TRUE(console.MnuHide()->isVisible());
-    ASSERT_EQ(console.MnuHide()->actions().size(), 1);
-    QAction* copy = console.MnuHide()->actions()[0];
+    auto& preview = control<PreviewBox>(console, "picSeirikenPrev");
+    auto& menu = control<QMenu>(console, "MnuHide");
+    QTest::mouseClick(&preview, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(menu.isVisible());
+    QTest::mouseClick(&preview, Qt::RightButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(menu.isVisible());
+    ASSERT_EQ(menu.actions().size(), 1);
+    QAction* copy = menu.actions()[0];
     EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)"));
     copy->trigger();
-    console.MnuHide()->hide();
+    menu.hide();
 
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
@@ -121,27 +127,29 @@ TEST_F(TicketPreview, TheRightButtonOffersTheCopyWhichPutsTheTicketOnTheClipboar
 // A plug-in loaded sizes the preview box and appends its company names to Combo1 without choosing
 // one; a choice made keeps through later loads, and a plug-in chosen anew drops the names first.
 TEST_F(TicketPreview, ALoadedPluginSizesThePreviewAndAppendsItsCompaniesChoosingNone) {
-    const auto names = [this] {
+    QComboBox& combo = control<QComboBox>(console, console_names::Combo1);
+    PreviewBox& box = control<PreviewBox>(console, "picSeirikenPrev");
+    const auto names = [&combo] {
         QStringList shown;
-        for (int i = 0; i < console.Combo1()->count(); ++i) shown << console.Combo1()->itemText(i);
+        for (int i = 0; i < combo.count(); ++i) shown << combo.itemText(i);
         return shown;
     };
     const QStringList full{QStringLiteral("トワリム交通"), QStringLiteral("トワリム観光バス"),
                            QStringLiteral("市営バス")};
-    console.picSeirikenPrev()->resize(1, 1);
+    box.resize(1, 1);
     ASSERT_TRUE(plugin.load(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP")));
-    EXPECT_EQ(console.picSeirikenPrev()->size(), QSize(220, 93));
+    EXPECT_EQ(box.size(), QSize(220, 93));
     EXPECT_EQ(names(), full);
-    EXPECT_EQ(console.Combo1()->currentIndex(), -1);  // no company chosen yet
+    EXPECT_EQ(combo.currentIndex(), -1);  // no company chosen yet
 
-    console.Combo1()->setCurrentIndex(1);
+    combo.setCurrentIndex(1);
     ASSERT_TRUE(plugin.load(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP")));
     EXPECT_EQ(names(), full + full);
-    EXPECT_EQ(console.Combo1()->currentIndex(), 1);
+    EXPECT_EQ(combo.currentIndex(), 1);
 
     EXPECT_FALSE(plugin.choose(QString()));
     EXPECT_TRUE(names().isEmpty());
-    EXPECT_EQ(console.picSeirikenPrev()->size(), QSize(220, 93));
+    EXPECT_EQ(box.size(), QSize(220, 93));
 }
 
 }  // namespace

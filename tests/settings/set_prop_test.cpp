@@ -2,8 +2,8 @@
 
 #include "options/option_ids.h"
 #include "options/options_store.h"
+#include "panel/backlight_switch.h"
 #include "platform/colour.h"
-#include "settings/backlight.h"
 #include "settings/set_prop.h"
 #include "tests/route/route_fixture.h"
 
@@ -20,20 +20,6 @@ public:
     }
 };
 
-// The console's backlight switch: a selected mode, and its action noted among the panel's writes.
-class FakeBacklight : public Backlight {
-public:
-    explicit FakeBacklight(RecordingPanel& panel) : panel_(panel) {}
-    int selectedMode() const override { return mode; }
-    void Option4_Click(int m) override {
-        panel_.window.push_back(QStringLiteral("backlight %1").arg(m));
-    }
-    int mode = 0;
-
-private:
-    RecordingPanel& panel_;
-};
-
 class SetPropTest : public ::testing::Test {
 protected:
     void apply() {
@@ -46,7 +32,7 @@ protected:
     std::vector<QString> log;
     FakePanel panel;
     AppliedPanel recorder{panel, log};
-    FakeBacklight backlight{recorder};
+    BacklightSwitch backlight{options, recorder};
     OptionsStore options;
 };
 
@@ -71,11 +57,14 @@ TEST_F(SetPropTest, LabelsTakeTheColourOfTheSelectedBacklightWhichRunsLast) {
     const std::int32_t colours[] = {0x00FFFFFF, 0x00C0FFC0, 0x000000FF};
     for (int mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE(mode);
-        backlight.mode = mode;
+        backlight.show(mode);
         apply();
         ASSERT_GE(recorder.window.size(), 3u);
         EXPECT_EQ(recorder.window[2], hex(colours[mode]));
-        EXPECT_EQ(recorder.window.back(), QStringLiteral("backlight %1").arg(mode));
+        // The switch's mode again, last: its picture, then its label colour.
+        const std::vector<QString> last(recorder.window.end() - 2, recorder.window.end());
+        EXPECT_EQ(last, (std::vector<QString>{QStringLiteral("built-in picture %1").arg(mode),
+                                              hex(colours[mode])}));
         EXPECT_EQ(panel.labels[7]->palette().color(QPalette::WindowText),
                   colourFromBgr(colours[mode]));
     }
@@ -101,7 +90,7 @@ TEST_F(SetPropTest, EverythingInItsOrderWithListsWithoutASelectionHandedOn) {
         SCOPED_TRACE(bold);
         options.setValue(ids::Check4, bold);
         options.setValue(ids::Check5, 1 - bold);
-        backlight.mode = 2;
+        backlight.show(2);
         apply();
         std::vector<QString> expected{QStringLiteral("labels 1"), QStringLiteral("numbering 0 0"),
                                       hex(options.value(ids::Command5_2))};
@@ -117,7 +106,8 @@ TEST_F(SetPropTest, EverythingInItsOrderWithListsWithoutASelectionHandedOn) {
              display(DisplayProperty::FontMode, -1), display(DisplayProperty::FontBold, bold),
              QStringLiteral("mode -1"), display(DisplayProperty::TsugiwaColor, 0x0000FFFF),
              display(DisplayProperty::TsugiwaFontMode, -1),
-             display(DisplayProperty::TsugiwaBold, 1 - bold), QStringLiteral("backlight 2")});
+             display(DisplayProperty::TsugiwaBold, 1 - bold), QStringLiteral("built-in picture 2"),
+             hex(options.value(ids::Command5_2))});
         EXPECT_EQ(recorder.window, expected);
         EXPECT_EQ(panel.display->FontBold(), bold == 1);
         EXPECT_EQ(panel.display->TsugiwaBold(), bold == 0);

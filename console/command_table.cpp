@@ -1,0 +1,32 @@
+#include "console/command_table.h"
+
+#include <QUtf8StringView>
+
+namespace {
+
+constexpr bool idsAreUnique() {
+    for (std::size_t i = 0; i < kConsoleCommands.size(); ++i)
+        for (std::size_t j = i + 1; j < kConsoleCommands.size(); ++j)
+            if (kConsoleCommands[i].id == kConsoleCommands[j].id) return false;
+    return true;
+}
+static_assert(idsAreUnique(), "two console commands share an id");
+
+constexpr std::array<std::size_t, 12> kKeypadRows{
+    commandRow("keypad.0"), commandRow("keypad.1"),     commandRow("keypad.2"),
+    commandRow("keypad.3"), commandRow("keypad.4"),     commandRow("keypad.5"),
+    commandRow("keypad.6"), commandRow("keypad.7"),     commandRow("keypad.8"),
+    commandRow("keypad.9"), commandRow("keypad.route"), commandRow("keypad.section"),
+};
+
+}  // namespace
+
+const ConsoleCommand& keypadCommand(int index) {
+    return kConsoleCommands[kKeypadRows.at(static_cast<std::size_t>(index))];
+}
+
+const ConsoleCommand* findConsoleCommand(QAnyStringView id) {
+    for (const ConsoleCommand& c : kConsoleCommands)
+        if (QAnyStringView(QUtf8StringView(c.id.data(), qsizetype(c.id.size()))) == id) return &c;
+    return nullptr;
+}
