@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/kv_degit.h"
+#include "options/fare_cells.h"
 #include "options/option_rules.h"
 #include "options/options_store.h"
 #include "panel/numbering_styles.h"
@@ -212,7 +213,7 @@ void frmOption::LoadValues(OptionsStore& store) {
 void frmOption::fillLists() {
     // The preview cell shows the smallest size class.
     parts_.preview->setDegitSize(0);
-    for (OptionId id : kStopLists) fillList(*controls_[id.index()], numbers(23));
+    for (OptionId id : kStopLists) fillList(*controls_[id.index()], numbers(kFareCellCount));
     for (OptionId id : kCellLists) fillList(*controls_[id.index()], numbers(150));
     fillList(*controls_[ids::Combo2.index()], numberingStyleItems());
 }

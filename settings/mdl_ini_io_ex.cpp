@@ -28,7 +28,7 @@ mdlIniIoEx::mdlIniIoEx(Panel& panel, OptionsStore& options, SettingsForms& forms
     : panel_(panel), options_(options), forms_(forms) {}
 
 void mdlIniIoEx::gather() {
-    for (int i = 1; i <= kCellFormatCount; ++i) records_.cellFormats[i - 1] = panel_.cellFormat(i);
+    for (int i = 1; i <= kFareCellCount; ++i) records_.cellFormats[i - 1] = panel_.cellFormat(i);
     GetOptionInfo(options_, records_.options);
     forms_.GetCtrlDataInfo(records_.controlPanel);
     forms_.GetColourTable(records_.customColours);
@@ -57,7 +57,7 @@ void mdlIniIoEx::LoadSettings() {
 std::optional<mdlIniIoEx::Failure> mdlIniIoEx::restore() {
     const OptionRecords& o = records_.options;
     const DigitColours colours = digitColours(o);
-    for (int i = 1; i <= kCellFormatCount; ++i) {
+    for (int i = 1; i <= kFareCellCount; ++i) {
         panel_.setCellFormat(i, records_.cellFormats[i - 1]);
         panel_.setCellColours(i, colours);
         // Every position unlit until a route is loaded.

@@ -65,7 +65,7 @@ constexpr qsizetype sizeWithoutTexts() {
     for (OptionId id : kFileOrder) size += fieldType(id.row().kind) == FieldType::Int32 ? 4 : 2;
     return size + kControlPanelRecordSize + kPanelPositionRecordSize +
            std::tuple_size_v<VelkP4Res::CustomColourTable> + kCellCountSize +
-           kCellFormatCount * kCellFormatRecordSize;
+           kFareCellCount * kCellFormatRecordSize;
 }
 static_assert(sizeWithoutTexts() == kSettingsSizeWithoutTexts);
 
@@ -143,7 +143,7 @@ QByteArray encodeSettings(const SettingsRecords& r) {
     w.int32(r.panelPosition.left);
     w.int32(r.panelPosition.top);
     w.bytes(QByteArrayView(r.customColours.data(), qsizetype(r.customColours.size())));
-    w.int16(kCellFormatCount);
+    w.int16(kFareCellCount);
     for (const CellFormatRecord& cell : r.cellFormats) {
         w.int16(cell.Shift);
         w.int16(cell.ZeroMode);
