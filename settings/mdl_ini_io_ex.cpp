@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "options/options_store.h"
+#include "panel/digit_colours.h"
 #include "panel/panel.h"
 #include "platform/message_boxes.h"
 #include "platform/process_info.h"
@@ -13,10 +14,6 @@
 #include "settings/settings_forms.h"
 
 namespace {
-
-DigitColours digitColours(const OptionRecords& r) {
-    return {r.value(ids::Command8_0), r.value(ids::Command8_1), r.value(ids::Command8_2)};
-}
 
 void showFailure(SettingsFailure kind, const QString& description) {
     messageBox(nullptr, settingsErrorText(kind, description));
@@ -56,7 +53,7 @@ void mdlIniIoEx::LoadSettings() {
 
 std::optional<mdlIniIoEx::Failure> mdlIniIoEx::restore() {
     const OptionRecords& o = records_.options;
-    const DigitColours colours = digitColours(o);
+    const DigitColours colours = digitColours([&o](ColourId id) { return o.value(id); });
     for (int i = 1; i <= kFareCellCount; ++i) {
         panel_.setCellFormat(i, records_.cellFormats[i - 1]);
         panel_.setCellColours(i, colours);
