@@ -87,7 +87,7 @@ void frmCtl::refresh() {
 void frmCtl::Command2_Click(int index) {
     if (!session_.step(index == 0 ? -1 : 1)) return;
     const StopRecord& stop = route().table.record(route().position.CurrentIndex + 1);
-    if (const std::optional<OptionId> sound = stepSoundControl(options_, stop))
+    if (const std::optional<PathId> sound = stepSoundControl(options_, stop))
         playSound(*sound, QStringLiteral("S2"), options_.selected(ids::Option6_0));
     refresh();
 }

@@ -8,6 +8,7 @@
 #include "options/options_store.h"
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
+#include "sound/flag_sound.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/speech.h"
 
@@ -16,21 +17,6 @@ namespace {
 // On this OS the original unit had no usable speech; the tape stays silent and unloaded there.
 bool isWindowsVista(const mdlKv_Tape::Services& services) {
     return services.osName && services.osName() == QLatin1String("Windows Vista");
-}
-
-// The pre-announcement sound chosen by an entry's sound flag: 1, 2, 3 name txtSelectSound(4) to
-// txtSelectSound(6); any other flag none.
-std::optional<PathId> flagSound(std::int16_t flag) {
-    switch (flag) {
-        case 1:
-            return ids::txtSelectSound_4;
-        case 2:
-            return ids::txtSelectSound_5;
-        case 3:
-            return ids::txtSelectSound_6;
-        default:
-            return std::nullopt;
-    }
 }
 
 // The announcement file of a route; the "Tp.csv" spelling of the options dialog is found too
@@ -103,9 +89,8 @@ void mdlKv_Tape::TapeNext(const OptionsStore& options) {
         return;
     }
     // "常に右記のサウンドを鳴らす": one sound before every announcement; otherwise by the flag.
-    const std::optional<PathId> sound = options.selected(ids::Option2_2)
-                                            ? std::optional(ids::txtSelectSound_3)
-                                            : flagSound(SoundFlag(TapePosition_));
+    const std::optional<PathId> sound =
+        chosenSound(options, kAnnouncementSounds, SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
     announce(sound ? &file : nullptr, QStringLiteral("S3"), options);
 }
@@ -116,7 +101,7 @@ void mdlKv_Tape::TapeBack(const OptionsStore& options) {
         return;
     }
     // The back step always chooses by the flag, whatever the forward step is set to.
-    const std::optional<PathId> sound = flagSound(SoundFlag(TapePosition_));
+    const std::optional<PathId> sound = flagSound(kAnnouncementSounds, SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
     announce(sound ? &file : nullptr, QStringLiteral("S2"), options);
 }
