@@ -32,7 +32,7 @@ QString tapeFilePath(const QString& folder, const QString& route) {
 
 mdlKv_Tape::Services mdlKv_Tape::Services::real() {
     Services s;
-    s.playSoundFile = [](const QString& file, const QString& channel, bool sync, int pause) {
+    s.playSoundFile = [](const QString& file, SoundChannel channel, bool sync, int pause) {
         mdlSndAPI::PlaySoundFile(file, channel, sync, pause);
     };
     s.createSpeechEngine = [] { return ::createSpeechEngine(); };
@@ -92,7 +92,7 @@ void mdlKv_Tape::TapeNext(const OptionsStore& options) {
     const std::optional<PathId> sound =
         chosenSound(options, kAnnouncementSounds, SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
-    announce(sound ? &file : nullptr, QStringLiteral("S3"), options);
+    announce(sound ? &file : nullptr, SoundChannel::Announcement, options);
 }
 
 void mdlKv_Tape::TapeBack(const OptionsStore& options) {
@@ -103,10 +103,10 @@ void mdlKv_Tape::TapeBack(const OptionsStore& options) {
     // The back step always chooses by the flag, whatever the forward step is set to.
     const std::optional<PathId> sound = flagSound(kAnnouncementSounds, SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
-    announce(sound ? &file : nullptr, QStringLiteral("S2"), options);
+    announce(sound ? &file : nullptr, SoundChannel::Step, options);
 }
 
-void mdlKv_Tape::announce(const QString* soundFile, const QString& channel,
+void mdlKv_Tape::announce(const QString* soundFile, SoundChannel channel,
                           const OptionsStore& options) {
     // "同期再生": the speech starts once the sound has ended; otherwise while it plays.
     if (soundFile && services_.playSoundFile)
