@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "options/fare_cells.h"
 #include "panel/panel_window.h"
 
 class QTimer;
@@ -44,9 +45,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::array<Kv_Degit*, 24> Degit_{};
+    std::array<Kv_Degit*, kFareCellCount + 1> Degit_{};
     std::array<Kv_Degit*, 2> TimeDegit_{};
-    std::array<QLabel*, 24> lblSeiriNum_{};
+    std::array<QLabel*, kFareCellCount + 1> lblSeiriNum_{};
     ChimeiCtl_DX* ChimeiCtl_ = nullptr;
     QTimer* Timer1_ = nullptr;
     std::array<QPixmap, 3> imgRes_;

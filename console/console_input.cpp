@@ -3,6 +3,7 @@
 
 #include "options/options_store.h"
 #include "route/stop_table.h"
+#include "sound/flag_sound.h"
 
 void applyKeypadKey(KeypadEntry& entry, int index) {
     if (index == kRouteKey) {
@@ -18,20 +19,11 @@ void applyKeypadKey(KeypadEntry& entry, int index) {
     }
 }
 
-std::optional<OptionId> stepSoundControl(const OptionsStore& options, const StopRecord& stop) {
-    if (options.selected(ids::Option2_0)) return ids::txtSelectSound_7;
+std::optional<PathId> stepSoundControl(const OptionsStore& options, const StopRecord& stop) {
+    // No column chosen (or none of the record's) gives no flag.
     const int column = options.value(ids::Combo1) + 1;
-    if (column < 1 || column > StopRecord::kValueCount) return std::nullopt;
-    switch (stop.Values(column)) {
-        case 1:
-            return ids::txtSelectSound_8;
-        case 2:
-            return ids::txtSelectSound_9;
-        case 3:
-            return ids::txtSelectSound_10;
-        default:
-            return std::nullopt;
-    }
+    const bool inRecord = column >= 1 && column <= StopRecord::kValueCount;
+    return chosenSound(options, kStepSounds, inRecord ? stop.Values(column) : std::int16_t(0));
 }
 
 QString versionText(const QString& executableName, int year) {

@@ -29,7 +29,7 @@ void applyKeypadKey(KeypadEntry& entry, int index);
 
 // The sound box of a data step onto this stop: txtSelectSound(7) when one sound serves every
 // step, otherwise the box of the value 1, 2 or 3 in the chosen data column; nullopt for none.
-std::optional<OptionId> stepSoundControl(const OptionsStore& options, const StopRecord& stop);
+std::optional<PathId> stepSoundControl(const OptionsStore& options, const StopRecord& stop);
 
 // The text of the version box, every line ended by CR LF.
 QString versionText(const QString& executableName, int year);

@@ -3,15 +3,16 @@
 #include <QString>
 #include <cstdint>
 
+#include "sound/sound_channel.h"
+
 class QWidget;
 
 // Plays sound files on the unit's named channels.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Plays the file on channel "S1" to "S4"; a synchronous play returns once the sound has
-    // ended.
-    virtual void play(const QString& file, const QString& channel, bool synchronous) = 0;
+    // Plays the file on the channel; a synchronous play returns once the sound has ended.
+    virtual void play(const QString& file, SoundChannel channel, bool synchronous) = 0;
 };
 
 // The announcement tape of the route loaded, which the tape buttons step.

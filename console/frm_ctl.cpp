@@ -147,12 +147,12 @@ void frmCtl::ensureDigitLists() {
     for (int i = 0; i < 3; ++i) onListClick(List3_[i], [this, i] { List3_Click(i); });
 }
 
-void frmCtl::playSound(OptionId soundBox, const QString& channel, bool synchronous) {
+void frmCtl::playSound(OptionId soundBox, SoundChannel channel, bool synchronous) {
     services_.sound.play(options_.text(soundBox), channel, synchronous);
 }
 
 void frmCtl::CommandButton1_Click(int index) {
-    playSound(ids::txtSelectSound_1, QStringLiteral("S1"));
+    playSound(ids::txtSelectSound_1, SoundChannel::Keypad);
     KeypadEntry entry{Label2_[0]->text(), Label2_[2]->text(), KeyEntryTarget_};
     applyKeypadKey(entry, index);
     KeyEntryTarget_ = entry.KeyEntryTarget;
@@ -163,9 +163,9 @@ void frmCtl::CommandButton1_Click(int index) {
     Label2_[2]->setAccessibleDescription(entry.section);
 }
 
-void frmCtl::List2_Click(int) { playSound(ids::txtSelectSound_1, QStringLiteral("S1")); }
+void frmCtl::List2_Click(int) { playSound(ids::txtSelectSound_1, SoundChannel::Keypad); }
 
-void frmCtl::List3_Click(int) { playSound(ids::txtSelectSound_0, QStringLiteral("S1")); }
+void frmCtl::List3_Click(int) { playSound(ids::txtSelectSound_0, SoundChannel::Keypad); }
 
 int frmCtl::frontFrameIndex() const { return Frame1_[1]->isHidden() ? 0 : 1; }
 

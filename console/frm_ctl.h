@@ -140,7 +140,7 @@ private:
     RouteSession::Console refreshInputs() const;
     // Refreshes the current stop and reports a failure in a message box.
     void refresh();
-    void playSound(OptionId soundBox, const QString& channel, bool synchronous = false);
+    void playSound(OptionId soundBox, SoundChannel channel, bool synchronous = false);
     void setEntryControlsEnabled(bool enabled);
 
     Panel& panel_;

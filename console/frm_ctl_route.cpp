@@ -42,7 +42,7 @@ void report(QWidget* owner, RouteError error) { messageBox(owner, routeErrorText
 void frmCtl::LoadRoute(int entryMode) {
     const QString fareFolder = withFolderSeparator(options_.text(ids::Text2_0));
     const QString tapeFolder = withFolderSeparator(options_.text(ids::Text2_1));
-    playSound(ids::txtSelectSound_0, QStringLiteral("S1"));
+    playSound(ids::txtSelectSound_0, SoundChannel::Keypad);
 
     if (entryMode == 1)
         session_.enter(Label2_[0]->text(), Label2_[2]->text());
@@ -87,8 +87,8 @@ void frmCtl::refresh() {
 void frmCtl::Command2_Click(int index) {
     if (!session_.step(index == 0 ? -1 : 1)) return;
     const StopRecord& stop = route().table.record(route().position.CurrentIndex + 1);
-    if (const std::optional<OptionId> sound = stepSoundControl(options_, stop))
-        playSound(*sound, QStringLiteral("S2"), options_.selected(ids::Option6_0));
+    if (const std::optional<PathId> sound = stepSoundControl(options_, stop))
+        playSound(*sound, SoundChannel::Step, options_.selected(ids::Option6_0));
     refresh();
 }
 

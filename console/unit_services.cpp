@@ -3,7 +3,7 @@
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
 
-void ChannelSoundPlayer::play(const QString& file, const QString& channel, bool synchronous) {
+void ChannelSoundPlayer::play(const QString& file, SoundChannel channel, bool synchronous) {
     mdlSndAPI::PlaySoundFile(file, channel, synchronous, 0);
 }
 

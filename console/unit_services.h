@@ -8,7 +8,7 @@ class mdlKv_Tape;
 // The console's sounds on the unit's sound channels (mdlSndAPI).
 class ChannelSoundPlayer : public SoundPlayer {
 public:
-    void play(const QString& file, const QString& channel, bool synchronous) override;
+    void play(const QString& file, SoundChannel channel, bool synchronous) override;
 };
 
 // The console's tape and voice over the unit's announcement tape; its steps read their sound

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "options/fare_cells.h"
 #include "options/option_rows.h"
 
 // Every option of the simulator is one row of this table: the control of the options dialog that
@@ -127,7 +128,7 @@ constexpr const FrameRow* findFrame(std::string_view name) {
 constexpr int listLength(const OptionRow& row) {
     switch (row.items) {
         case ListItems::Cells:
-            return 23;
+            return kFareCellCount;
         case ListItems::Columns:
             return 150;
         case ListItems::NumberingStyles:

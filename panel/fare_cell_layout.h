@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "options/fare_cells.h"
+
 // Where the fare cells and their ticket-number labels stand on the panel, in twips.
 struct FareCellPlace {
     int cellX, cellY, cellWidth, keta, labelX, labelY;
@@ -11,7 +13,7 @@ inline constexpr int kFareCellHeight = 435;
 inline constexpr int kLabelWidth = 780;
 inline constexpr int kLabelHeight = 240;
 
-inline constexpr std::array<FareCellPlace, 23> kFareCellPlaces{{
+inline constexpr std::array<FareCellPlace, kFareCellCount> kFareCellPlaces{{
     {525, 1815, 1140, 4, 705, 1545},   {1770, 1815, 1140, 4, 1950, 1545},
     {3030, 1815, 1140, 4, 3210, 1545}, {4269, 1815, 855, 3, 4306, 1545},
     {5205, 1815, 855, 3, 5242, 1545},  {6141, 1815, 855, 3, 6178, 1545},

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cstdint>
 
+#include "options/fare_cells.h"
 #include "panel/cell_format.h"
 
 // The seven-segment colours of a cell, 0x00BBGGRR: background, unlit segments, lit digits.
@@ -72,5 +73,3 @@ public:
     virtual void setEnabled(bool enabled) = 0;
     virtual void setCaption(const QString& caption) = 0;
 };
-
-inline constexpr int kFareCellCount = 23;

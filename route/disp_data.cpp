@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "options/fare_cells.h"
 #include "options/options_store.h"
 #include "panel/panel.h"
 #include "platform/clock.h"
@@ -11,20 +12,18 @@
 
 namespace {
 
-constexpr int kLastFareCell = 23;
-
 // The cell an information digit goes to: list index k of its Combo4 names cell k + 1, and no
 // selection (-1) the hidden cell 0.
 std::optional<int> targetCell(const OptionsStore& options, PositionId list) {
     const int cell = options.value(list) + 1;
-    if (cell < 0 || cell > kLastFareCell) return std::nullopt;
+    if (cell < 0 || cell > kFareCellCount) return std::nullopt;
     return cell;
 }
 
 QVariant number(std::int16_t v) { return QVariant::fromValue<qint16>(v); }
 
 RouteError writeFares(const StopRecord& stop, const RefreshInputs& in, Panel& panel) {
-    for (int i = in.route.StartSection; i <= kLastFareCell; ++i) {
+    for (int i = in.route.StartSection; i <= kFareCellCount; ++i) {
         std::int16_t v = stop.Values(i);
         if (in.lateNight) {
             const std::optional<std::int16_t> doubled = lateNightFare(v);

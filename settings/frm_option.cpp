@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "controls/kv_degit.h"
+#include "options/fare_cells.h"
 #include "options/option_rules.h"
 #include "options/options_store.h"
+#include "panel/digit_colours.h"
 #include "panel/numbering_styles.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -31,7 +33,6 @@ QStringList numbers(int last) {
     return items;
 }
 
-constexpr std::array kDigitColours{ids::Command8_0, ids::Command8_1, ids::Command8_2};
 constexpr std::array kDataFolders{ids::Text2_0, ids::Text2_1};
 constexpr qsizetype kCustomColourBytes = std::tuple_size_v<VelkP4Res::CustomColourTable>;
 
@@ -54,7 +55,8 @@ frmOption::frmOption(OptionsStore& store, LoadedPlugin& plugin, QWidget* parent)
     for (const OptionRule& rule : optionRules()) applyRules(rule.source);
     // The preview cell shows the three digit colours as they are chosen or restored.
     connect(&store_, &OptionsStore::changed, this, [this](OptionId id) {
-        if (std::find(kDigitColours.begin(), kDigitColours.end(), id) != kDigitColours.end())
+        if (std::find(kDigitColourOptions.begin(), kDigitColourOptions.end(), id) !=
+            kDigitColourOptions.end())
             showPreviewColours();
     });
     showPreviewColours();
@@ -185,9 +187,10 @@ void frmOption::applyRules(OptionId changed) {
 }
 
 void frmOption::showPreviewColours() {
-    parts_.preview->setBackColor(store_.value(kDigitColours[0]));
-    parts_.preview->setBaseForeColor(store_.value(kDigitColours[1]));
-    parts_.preview->setDegitForeColor(store_.value(kDigitColours[2]));
+    const DigitColours colours = digitColours(store_);
+    parts_.preview->setBackColor(colours.back);
+    parts_.preview->setBaseForeColor(colours.unlit);
+    parts_.preview->setDegitForeColor(colours.lit);
 }
 
 namespace {
@@ -212,7 +215,7 @@ void frmOption::LoadValues(OptionsStore& store) {
 void frmOption::fillLists() {
     // The preview cell shows the smallest size class.
     parts_.preview->setDegitSize(0);
-    for (OptionId id : kStopLists) fillList(*controls_[id.index()], numbers(23));
+    for (OptionId id : kStopLists) fillList(*controls_[id.index()], numbers(kFareCellCount));
     for (OptionId id : kCellLists) fillList(*controls_[id.index()], numbers(150));
     fillList(*controls_[ids::Combo2.index()], numberingStyleItems());
 }

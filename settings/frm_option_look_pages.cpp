@@ -11,6 +11,7 @@
 
 #include "controls/kv_degit.h"
 #include "options/option_ids.h"
+#include "panel/digit_colours.h"
 #include "settings/frm_option_pages.h"
 #include "settings/option_page_builder.h"
 
@@ -140,7 +141,7 @@ void layOutDigitsPage(OptionPageBuilder& b, OptionDialogParts& out) {
     auto* buttons = new QGridLayout;
     buttons->setVerticalSpacing(3);
     int line = 0;
-    for (OptionId id : {ids::Command8_0, ids::Command8_1, ids::Command8_2}) {
+    for (OptionId id : kDigitColourOptions) {
         buttons->addWidget(b.caption(id), line, 0, Qt::AlignRight);
         buttons->addWidget(b.control(id), line++, 1);
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "options/options_store.h"
+#include "panel/digit_colours.h"
 #include "panel/panel.h"
 #include "platform/message_boxes.h"
 #include "platform/process_info.h"
@@ -13,10 +14,6 @@
 #include "settings/settings_forms.h"
 
 namespace {
-
-DigitColours digitColours(const OptionRecords& r) {
-    return {r.value(ids::Command8_0), r.value(ids::Command8_1), r.value(ids::Command8_2)};
-}
 
 void showFailure(SettingsFailure kind, const QString& description) {
     messageBox(nullptr, settingsErrorText(kind, description));
@@ -28,7 +25,7 @@ mdlIniIoEx::mdlIniIoEx(Panel& panel, OptionsStore& options, SettingsForms& forms
     : panel_(panel), options_(options), forms_(forms) {}
 
 void mdlIniIoEx::gather() {
-    for (int i = 1; i <= kCellFormatCount; ++i) records_.cellFormats[i - 1] = panel_.cellFormat(i);
+    for (int i = 1; i <= kFareCellCount; ++i) records_.cellFormats[i - 1] = panel_.cellFormat(i);
     GetOptionInfo(options_, records_.options);
     forms_.GetCtrlDataInfo(records_.controlPanel);
     forms_.GetColourTable(records_.customColours);
@@ -56,8 +53,8 @@ void mdlIniIoEx::LoadSettings() {
 
 std::optional<mdlIniIoEx::Failure> mdlIniIoEx::restore() {
     const OptionRecords& o = records_.options;
-    const DigitColours colours = digitColours(o);
-    for (int i = 1; i <= kCellFormatCount; ++i) {
+    const DigitColours colours = digitColours([&o](ColourId id) { return o.value(id); });
+    for (int i = 1; i <= kFareCellCount; ++i) {
         panel_.setCellFormat(i, records_.cellFormats[i - 1]);
         panel_.setCellColours(i, colours);
         // Every position unlit until a route is loaded.

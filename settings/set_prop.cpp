@@ -4,6 +4,7 @@
 #include "options/options_store.h"
 #include "panel/backlight_modes.h"
 #include "panel/backlight_switch.h"
+#include "panel/digit_colours.h"
 #include "panel/panel.h"
 
 void SetProp(const OptionsStore& options, Panel& panel, BacklightSwitch& backlight) {
@@ -16,8 +17,7 @@ void SetProp(const OptionsStore& options, Panel& panel, BacklightSwitch& backlig
     const int mode = backlight.mode();
     panel.setLabelColour(backlightLabelColour(options, mode));
 
-    const DigitColours digits{value(ids::Command8_0), value(ids::Command8_1),
-                              value(ids::Command8_2)};
+    const DigitColours digits = digitColours(options);
     for (int i = 1; i <= kFareCellCount; ++i) panel.setCellColours(i, digits);
     panel.setClockColours(0, digits);
     panel.setClockColours(1, digits);

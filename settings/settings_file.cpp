@@ -55,19 +55,96 @@ constexpr FieldType fieldType(OptionKind kind) {
     return FieldType::Text;
 }
 
-constexpr qsizetype kControlPanelRecordSize = 22;
-constexpr qsizetype kPanelPositionRecordSize = 8;
+// The options' fields, records 1 to 6, in the file's order; each goes to fields.int16,
+// fields.int32 or fields.text by its kind. Records is SettingsRecords, const for the writer.
+template <typename Fields, typename Records>
+void walkOptions(Fields& fields, Records& r) {
+    for (OptionId id : kFileOrder) {
+        switch (fieldType(id.row().kind)) {
+            case FieldType::Int16:
+                fields.int16(r.options.values[id.index()]);
+                break;
+            case FieldType::Int32:
+                fields.int32(r.options.values[id.index()]);
+                break;
+            case FieldType::Text:
+                fields.text(r.options.texts[id.index()]);
+                break;
+        }
+    }
+}
+
+// Items 7 to 11, the one list of their fields in the file's order, which the writer, the reader
+// and the layout's size all walk: each field goes to fields.int16, fields.int32 or fields.bytes,
+// and item 10, the cell count, to fields.cellCount.
+template <typename Fields, typename Records>
+constexpr void walkItems7To11(Fields& fields, Records& r) {
+    auto& c = r.controlPanel;  // item 7
+    fields.int16(c.BackFrameIndex);
+    fields.int32(c.scrollSpeed);
+    fields.int32(c.scrollWait);
+    fields.int16(c.lateNight);
+    fields.int16(c.previewOpen);
+    fields.int32(c.left);
+    fields.int32(c.top);
+    fields.int32(r.panelPosition.left);  // item 8
+    fields.int32(r.panelPosition.top);
+    fields.bytes(r.customColours);      // item 9
+    fields.cellCount();                 // item 10
+    for (auto& cell : r.cellFormats) {  // item 11
+        fields.int16(cell.Shift);
+        fields.int16(cell.ZeroMode);
+        fields.int16(cell.FillZero);
+    }
+}
+
 constexpr qsizetype kCellCountSize = 2;
-constexpr qsizetype kCellFormatRecordSize = 6;
+
+// The size of each field of items 7 to 11 as the file holds it.
+struct FieldSizes {
+    qsizetype size = 0;
+    constexpr void int16(const auto&) { size += 2; }
+    constexpr void int32(const auto&) { size += 4; }
+    constexpr void bytes(const VelkP4Res::CustomColourTable& field) {
+        size += static_cast<qsizetype>(field.size());
+    }
+    constexpr void cellCount() { size += kCellCountSize; }
+};
+
+// Items 7 to 11 alone, whose fields all have a size known while compiling.
+struct Items7To11 {
+    decltype(SettingsRecords::controlPanel) controlPanel{};
+    decltype(SettingsRecords::panelPosition) panelPosition{};
+    decltype(SettingsRecords::customColours) customColours{};
+    decltype(SettingsRecords::cellFormats) cellFormats{};
+};
 
 constexpr qsizetype sizeWithoutTexts() {
-    qsizetype size = 0;
-    for (OptionId id : kFileOrder) size += fieldType(id.row().kind) == FieldType::Int32 ? 4 : 2;
-    return size + kControlPanelRecordSize + kPanelPositionRecordSize +
-           std::tuple_size_v<VelkP4Res::CustomColourTable> + kCellCountSize +
-           kCellFormatCount * kCellFormatRecordSize;
+    FieldSizes sizes;
+    for (OptionId id : kFileOrder)
+        sizes.size += fieldType(id.row().kind) == FieldType::Int32 ? 4 : 2;
+    Items7To11 items;
+    walkItems7To11(sizes, items);
+    return sizes.size;
 }
 static_assert(sizeWithoutTexts() == kSettingsSizeWithoutTexts);
+
+// Writes every field; a number held as 32 bits in memory and 16 in the file is cut to 16.
+class FieldWriter {
+public:
+    explicit FieldWriter(QByteArray& out) : out_(out) {}
+
+    void int16(std::int32_t field) { out_.int16(static_cast<std::int16_t>(field)); }
+    void int32(std::int32_t field) { out_.int32(field); }
+    void text(const QString& field) { out_.text16(field); }
+    void bytes(const VelkP4Res::CustomColourTable& field) {
+        out_.bytes(QByteArrayView(field.data(), qsizetype(field.size())));
+    }
+    void cellCount() { out_.int16(kFareCellCount); }
+
+private:
+    LeWriter out_;
+};
 
 // Reads fields while the file has them. The first field that the rest of the file cannot hold
 // ends the reading: that field and every later one keep the value they had.
@@ -92,8 +169,9 @@ public:
         else
             ended_ = true;
     }
-    void skip(qsizetype count) {
-        if (!ended_ && !in_.skip(count)) ended_ = true;
+    // The cell count is not used: the table always holds 23 cells.
+    void cellCount() {
+        if (!ended_ && !in_.skip(kCellCountSize)) ended_ = true;
     }
 
     bool ended() const { return ended_; }
@@ -118,75 +196,17 @@ private:
 QByteArray encodeSettings(const SettingsRecords& r) {
     QByteArray out;
     out.reserve(kSettingsSizeWithoutTexts);
-    LeWriter w(out);
-    for (OptionId id : kFileOrder) {
-        switch (fieldType(id.row().kind)) {
-            case FieldType::Int16:
-                w.int16(static_cast<std::int16_t>(r.options.value(id)));
-                break;
-            case FieldType::Int32:
-                w.int32(r.options.value(id));
-                break;
-            case FieldType::Text:
-                w.text16(r.options.text(id));
-                break;
-        }
-    }
-    const ControlPanelRecord& c = r.controlPanel;
-    w.int16(c.BackFrameIndex);
-    w.int32(c.scrollSpeed);
-    w.int32(c.scrollWait);
-    w.int16(c.lateNight);
-    w.int16(c.previewOpen);
-    w.int32(c.left);
-    w.int32(c.top);
-    w.int32(r.panelPosition.left);
-    w.int32(r.panelPosition.top);
-    w.bytes(QByteArrayView(r.customColours.data(), qsizetype(r.customColours.size())));
-    w.int16(kCellFormatCount);
-    for (const CellFormatRecord& cell : r.cellFormats) {
-        w.int16(cell.Shift);
-        w.int16(cell.ZeroMode);
-        w.int16(cell.FillZero);
-    }
+    FieldWriter w(out);
+    walkOptions(w, r);
+    walkItems7To11(w, r);
     return out;
 }
 
 DecodedSettings decodeSettings(QByteArrayView bytes, SettingsRecords current) {
     DecodedSettings d{std::move(current)};
-    SettingsRecords& r = d.records;
     FieldReader in(bytes);
-    for (OptionId id : kFileOrder) {
-        switch (fieldType(id.row().kind)) {
-            case FieldType::Int16:
-                in.int16(r.options.values[id.index()]);
-                break;
-            case FieldType::Int32:
-                in.int32(r.options.values[id.index()]);
-                break;
-            case FieldType::Text:
-                in.text(r.options.texts[id.index()]);
-                break;
-        }
-    }
-    ControlPanelRecord& c = r.controlPanel;
-    in.int16(c.BackFrameIndex);
-    in.int32(c.scrollSpeed);
-    in.int32(c.scrollWait);
-    in.int16(c.lateNight);
-    in.int16(c.previewOpen);
-    in.int32(c.left);
-    in.int32(c.top);
-    in.int32(r.panelPosition.left);
-    in.int32(r.panelPosition.top);
-    in.bytes(r.customColours);
-    // The cell count is not used: the table always holds 23 cells.
-    in.skip(kCellCountSize);
-    for (CellFormatRecord& cell : r.cellFormats) {
-        in.int16(cell.Shift);
-        in.int16(cell.ZeroMode);
-        in.int16(cell.FillZero);
-    }
+    walkOptions(in, d.records);
+    walkItems7To11(in, d.records);
     d.bytesRead = in.position();
     d.complete = !in.ended();
     return d;

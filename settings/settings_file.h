@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "options/fare_cells.h"
 #include "options/option_table.h"
 #include "panel/cell_format.h"
 #include "reslib/velkp4res.h"
@@ -41,15 +42,14 @@ struct OptionRecords {
 };
 
 using CellFormatRecord = CellFormat;
-inline constexpr int kCellFormatCount = 23;
 
 // The eleven items, as the transfer area between the file and the windows.
 struct SettingsRecords {
-    OptionRecords options;                                         // items 1 to 6
-    ControlPanelRecord controlPanel;                               // item 7
-    PanelPositionRecord panelPosition;                             // item 8
-    VelkP4Res::CustomColourTable customColours{};                  // item 9
-    std::array<CellFormatRecord, kCellFormatCount> cellFormats{};  // item 11, cells 1 to 23
+    OptionRecords options;                                       // items 1 to 6
+    ControlPanelRecord controlPanel;                             // item 7
+    PanelPositionRecord panelPosition;                           // item 8
+    VelkP4Res::CustomColourTable customColours{};                // item 9
+    std::array<CellFormatRecord, kFareCellCount> cellFormats{};  // item 11, cells 1 to 23
     bool operator==(const SettingsRecords&) const = default;
 };
 

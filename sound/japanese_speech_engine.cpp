@@ -28,7 +28,7 @@ QString JapaneseSpeechEngine::sampleText() {
     return QStringLiteral("次は、市役所前です。お降りの方はボタンでお知らせください。");
 }
 
-QString JapaneseSpeechEngine::alias() { return mdlSndAPI::ChannelAlias(QStringLiteral("Speech")); }
+QString JapaneseSpeechEngine::alias() { return mdlSndAPI::DeviceAlias(QStringLiteral("Speech")); }
 
 std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::create(const Parts& parts) {
     const QStringList hints = configuredFolders();

@@ -8,6 +8,7 @@
 #include "options/options_store.h"
 #include "platform/cp932.h"
 #include "reslib/resource_library.h"
+#include "sound/flag_sound.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/speech.h"
 
@@ -16,21 +17,6 @@ namespace {
 // On this OS the original unit had no usable speech; the tape stays silent and unloaded there.
 bool isWindowsVista(const mdlKv_Tape::Services& services) {
     return services.osName && services.osName() == QLatin1String("Windows Vista");
-}
-
-// The pre-announcement sound chosen by an entry's sound flag: 1, 2, 3 name txtSelectSound(4) to
-// txtSelectSound(6); any other flag none.
-std::optional<PathId> flagSound(std::int16_t flag) {
-    switch (flag) {
-        case 1:
-            return ids::txtSelectSound_4;
-        case 2:
-            return ids::txtSelectSound_5;
-        case 3:
-            return ids::txtSelectSound_6;
-        default:
-            return std::nullopt;
-    }
 }
 
 // The announcement file of a route; the "Tp.csv" spelling of the options dialog is found too
@@ -46,7 +32,7 @@ QString tapeFilePath(const QString& folder, const QString& route) {
 
 mdlKv_Tape::Services mdlKv_Tape::Services::real() {
     Services s;
-    s.playSoundFile = [](const QString& file, const QString& channel, bool sync, int pause) {
+    s.playSoundFile = [](const QString& file, SoundChannel channel, bool sync, int pause) {
         mdlSndAPI::PlaySoundFile(file, channel, sync, pause);
     };
     s.createSpeechEngine = [] { return ::createSpeechEngine(); };
@@ -103,11 +89,10 @@ void mdlKv_Tape::TapeNext(const OptionsStore& options) {
         return;
     }
     // "常に右記のサウンドを鳴らす": one sound before every announcement; otherwise by the flag.
-    const std::optional<PathId> sound = options.selected(ids::Option2_2)
-                                            ? std::optional(ids::txtSelectSound_3)
-                                            : flagSound(SoundFlag(TapePosition_));
+    const std::optional<PathId> sound =
+        chosenSound(options, kAnnouncementSounds, SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
-    announce(sound ? &file : nullptr, QStringLiteral("S3"), options);
+    announce(sound ? &file : nullptr, SoundChannel::Announcement, options);
 }
 
 void mdlKv_Tape::TapeBack(const OptionsStore& options) {
@@ -116,12 +101,12 @@ void mdlKv_Tape::TapeBack(const OptionsStore& options) {
         return;
     }
     // The back step always chooses by the flag, whatever the forward step is set to.
-    const std::optional<PathId> sound = flagSound(SoundFlag(TapePosition_));
+    const std::optional<PathId> sound = flagSound(kAnnouncementSounds, SoundFlag(TapePosition_));
     const QString file = sound ? options.text(*sound) : QString();
-    announce(sound ? &file : nullptr, QStringLiteral("S2"), options);
+    announce(sound ? &file : nullptr, SoundChannel::Step, options);
 }
 
-void mdlKv_Tape::announce(const QString* soundFile, const QString& channel,
+void mdlKv_Tape::announce(const QString* soundFile, SoundChannel channel,
                           const OptionsStore& options) {
     // "同期再生": the speech starts once the sound has ended; otherwise while it plays.
     if (soundFile && services_.playSoundFile)

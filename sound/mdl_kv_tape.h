@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "sound/sound_channel.h"
 #include "sound/tape_file.h"
 
 class OptionsStore;
@@ -20,8 +21,8 @@ class mdlKv_Tape {
 public:
     // What the tape reaches outside itself; the defaults are the real modules.
     struct Services {
-        // file, channel "S1" to "S4", synchronous, pause after a synchronous play.
-        std::function<void(const QString&, const QString&, bool, int)> playSoundFile;
+        // file, channel, synchronous, pause after a synchronous play.
+        std::function<void(const QString&, SoundChannel, bool, int)> playSoundFile;
         // The speech engine, or null when it cannot be made.
         std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine;
         // The name of the running OS, as the resource library's GetOsInfo gives it.
@@ -45,11 +46,11 @@ public:
     // entries held before then stay, and the console disables the frame. On Windows Vista
     // nothing is read and nothing changes (true).
     bool LoadTape(const QString& folder, const QString& route);
-    // One entry forward ("送り"): the pre-announcement sound on "S3", then the entry spoken. At
-    // the last entry the tape stays there, silent.
+    // One entry forward ("送り"): the pre-announcement sound on the announcement channel
+    // ("S3"), then the entry spoken. At the last entry the tape stays there, silent.
     void TapeNext(const OptionsStore& options);
-    // One entry back ("戻し"): the flag's sound on "S2", then the entry spoken. At the first
-    // entry (or before it) the tape goes to entry 1, silent.
+    // One entry back ("戻し"): the flag's sound on the step channel ("S2"), then the entry spoken.
+    // At the first entry (or before it) the tape goes to entry 1, silent.
     void TapeBack(const OptionsStore& options);
     // Speaks entry i in place of what is being spoken; stops again when the engine cannot speak.
     void SpeakEntry(std::int32_t i);
@@ -71,7 +72,7 @@ public:
 private:
     const TapeEntry* entry(std::int32_t i) const;
     // Plays the sound chosen for the entry now current, if any, then speaks it.
-    void announce(const QString* soundFile, const QString& channel, const OptionsStore& options);
+    void announce(const QString* soundFile, SoundChannel channel, const OptionsStore& options);
 
     Services services_;
     std::vector<TapeEntry> TapeTable_;

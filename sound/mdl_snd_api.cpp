@@ -1,16 +1,12 @@
 #include "sound/mdl_snd_api.h"
 
 #include <QFileInfo>
-#include <QStringList>
 
 #include "platform/process_info.h"
 #include "platform/waits.h"
 
 namespace mdlSndAPI {
 namespace {
-
-const QStringList kChannels = {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
-                               QStringLiteral("S4")};
 
 QString trimSpaces(QString text) {
     while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
@@ -20,7 +16,9 @@ QString trimSpaces(QString text) {
 
 }  // namespace
 
-QString ChannelAlias(const QString& channel) { return processInfo().executableName() + channel; }
+QString DeviceAlias(const QString& name) { return processInfo().executableName() + name; }
+
+QString ChannelAlias(SoundChannel channel) { return DeviceAlias(soundChannelName(channel)); }
 
 std::optional<SoundKind> SoundKindOf(const QString& path) {
     const QString ending = trimSpaces(path.right(3).toUpper());
@@ -29,7 +27,7 @@ std::optional<SoundKind> SoundKindOf(const QString& path) {
     return std::nullopt;
 }
 
-void PlaySoundFile(const QString& file, const QString& channel, bool synchronous, int pause) {
+void PlaySoundFile(const QString& file, SoundChannel channel, bool synchronous, int pause) {
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
     SoundDevice& device = soundDevice();
     const QString alias = ChannelAlias(channel);
@@ -49,7 +47,7 @@ void PlaySoundFile(const QString& file, const QString& channel, bool synchronous
 
 void CloseSoundChannels() {
     SoundDevice& device = soundDevice();
-    for (const QString& channel : kChannels) device.close(ChannelAlias(channel));
+    for (SoundChannel channel : kSoundChannels) device.close(ChannelAlias(channel));
 }
 
 }  // namespace mdlSndAPI

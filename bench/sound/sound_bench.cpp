@@ -36,7 +36,7 @@ QString halfSecondWave() {
 
 void BM_SynchronousHalfSecondWave(benchmark::State& state) {
     const QString path = halfSecondWave();
-    for (auto _ : state) mdlSndAPI::PlaySoundFile(path, QStringLiteral("S2"), true, 0);
+    for (auto _ : state) mdlSndAPI::PlaySoundFile(path, SoundChannel::Step, true, 0);
 }
 BENCHMARK(BM_SynchronousHalfSecondWave)
     ->Unit(benchmark::kMillisecond)
@@ -45,7 +45,7 @@ BENCHMARK(BM_SynchronousHalfSecondWave)
 
 void BM_AsynchronousHalfSecondWave(benchmark::State& state) {
     const QString path = halfSecondWave();
-    for (auto _ : state) mdlSndAPI::PlaySoundFile(path, QStringLiteral("S1"), false, 0);
+    for (auto _ : state) mdlSndAPI::PlaySoundFile(path, SoundChannel::Keypad, false, 0);
     mdlSndAPI::CloseSoundChannels();
 }
 BENCHMARK(BM_AsynchronousHalfSecondWave)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -60,7 +60,7 @@ void firstPlays(benchmark::State& state, const QString& stem, MakeFile makeFile)
     using Clock = std::chrono::steady_clock;
     auto& mixer =
         dynamic_cast<MixerSoundDevice&>(*dynamic_cast<LoadedSoundDevice&>(soundDevice()).backend());
-    const QString alias = mdlSndAPI::ChannelAlias(QStringLiteral("S3"));
+    const QString alias = mdlSndAPI::ChannelAlias(SoundChannel::Announcement);
     constexpr std::size_t kOneBuffer = 1024 * 2 * 2;
     const int rendersBefore = mixer.midiRenderCount();
     int seed = 0;
@@ -72,7 +72,7 @@ void firstPlays(benchmark::State& state, const QString& stem, MakeFile makeFile)
         ++seed;
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
-        mdlSndAPI::PlaySoundFile(path, QStringLiteral("S3"), false, 0);
+        mdlSndAPI::PlaySoundFile(path, SoundChannel::Announcement, false, 0);
         state.PauseTiming();
         while (mixer.bytesReady(alias) < kOneBuffer &&
                Clock::now() - start < std::chrono::seconds(5))
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QCoreApplication app(argc, argv);
     mdlSndAPI::PlaySoundFile(writeSound(QStringLiteral("warm.mid"), sampleSounds::tuneMidi()),
-                             QStringLiteral("S4"), false, 0);
+                             SoundChannel::Spare, false, 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

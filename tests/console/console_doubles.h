@@ -7,7 +7,7 @@
 
 #include "console/console_services.h"
 
-// A call of the sound player.
+// A call of the sound player, its channel by name.
 struct PlayedSound {
     QString file, channel;
     bool synchronous;
@@ -18,8 +18,8 @@ struct PlayedSound {
 class RecordingSounds : public SoundPlayer {
 public:
     explicit RecordingSounds(std::vector<PlayedSound>& played) : played_(played) {}
-    void play(const QString& file, const QString& channel, bool synchronous) override {
-        played_.push_back({file, channel, synchronous});
+    void play(const QString& file, SoundChannel channel, bool synchronous) override {
+        played_.push_back({file, soundChannelName(channel), synchronous});
     }
 
 private:

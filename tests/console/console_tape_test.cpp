@@ -33,8 +33,8 @@ protected:
     // A new tape over that speech engine, and the console loaded again with it.
     void useSpeech(std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine) {
         mdlKv_Tape::Services s;
-        s.playSoundFile = [this](const QString& f, const QString& c, bool sync, int) {
-            sounds.push_back({f, c, sync});
+        s.playSoundFile = [this](const QString& f, SoundChannel c, bool sync, int) {
+            sounds.push_back({f, soundChannelName(c), sync});
         };
         s.createSpeechEngine = std::move(createSpeechEngine);
         s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };

@@ -26,7 +26,7 @@ protected:
     }
     static mdlKv_Tape::Services silent() {
         mdlKv_Tape::Services s;
-        s.playSoundFile = [](const QString&, const QString&, bool, int) {};
+        s.playSoundFile = [](const QString&, SoundChannel, bool, int) {};
         s.createSpeechEngine = [] { return std::unique_ptr<SpeechEngine>(); };
         s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };
         return s;

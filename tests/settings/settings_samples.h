@@ -33,7 +33,7 @@ inline SettingsRecords distinctRecords() {
     r.panelPosition = {600, 45};
     for (std::size_t k = 0; k < r.customColours.size(); ++k)
         r.customColours[k] = static_cast<std::uint8_t>(3 * k + 1);
-    for (int c = 0; c < kCellFormatCount; ++c)
+    for (int c = 0; c < kFareCellCount; ++c)
         r.cellFormats[static_cast<std::size_t>(c)] = {
             std::int16_t(c % 3), std::int16_t((c + 1) % 4), std::int16_t((c + 2) % 5)};
     return r;

@@ -37,9 +37,9 @@ protected:
     }
     mdlKv_Tape::Services recorders() {
         mdlKv_Tape::Services s;
-        s.playSoundFile = [this](const QString& f, const QString& c, bool sync, int pause) {
+        s.playSoundFile = [this](const QString& f, SoundChannel c, bool sync, int pause) {
             EXPECT_EQ(pause, 0);
-            played.push_back({f, c, sync});
+            played.push_back({f, soundChannelName(c), sync});
         };
         s.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
             if (!engineAvailable) return nullptr;

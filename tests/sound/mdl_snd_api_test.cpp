@@ -40,7 +40,7 @@ TEST_F(SoundChannelsTest, LastThreeCharactersChooseTheDevice) {
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
         device.log.clear();
-        mdlSndAPI::PlaySoundFile(touch(QString::fromLatin1(c.name)), QStringLiteral("S1"), false,
+        mdlSndAPI::PlaySoundFile(touch(QString::fromLatin1(c.name)), SoundChannel::Keypad, false,
                                  0);
         QStringList expected = {QStringLiteral("close fareunitS1")};
         if (*c.opened)
@@ -54,7 +54,7 @@ TEST_F(SoundChannelsTest, LastThreeCharactersChooseTheDevice) {
 }
 
 TEST_F(SoundChannelsTest, SynchronousPlayWaitsThenSleepsThePause) {
-    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("step.wav")), QStringLiteral("S2"), true, 250);
+    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("step.wav")), SoundChannel::Step, true, 250);
     EXPECT_EQ(device.log, (QStringList{QStringLiteral("close fareunitS2"),
                                        QStringLiteral("open fareunitS2 wave step.wav"),
                                        QStringLiteral("play fareunitS2 wait")}));
@@ -63,18 +63,18 @@ TEST_F(SoundChannelsTest, SynchronousPlayWaitsThenSleepsThePause) {
 }
 
 TEST_F(SoundChannelsTest, AsynchronousPlayYieldsOnceAndReturnsWhilePlaying) {
-    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("key.wav")), QStringLiteral("S1"), false, 250);
+    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("key.wav")), SoundChannel::Keypad, false, 250);
     EXPECT_EQ(waits.sleeps, std::vector<int>{0});
     EXPECT_EQ(device.playing(QStringLiteral("fareunitS1")), QStringLiteral("key.wav"));
 }
 
 TEST_F(SoundChannelsTest, EmptyOrMissingFileLeavesTheChannelPlaying) {
-    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("route.wav")), QStringLiteral("S1"), false, 0);
+    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("route.wav")), SoundChannel::Keypad, false, 0);
     const QStringList before = device.log;
     for (const QString& path :
          {QString(), dir.filePath(QStringLiteral("missing.wav")), dir.path()}) {
         SCOPED_TRACE(path.toStdString());
-        mdlSndAPI::PlaySoundFile(path, QStringLiteral("S1"), true, 0);
+        mdlSndAPI::PlaySoundFile(path, SoundChannel::Keypad, true, 0);
     }
     EXPECT_EQ(device.log, before);
     EXPECT_EQ(device.playing(QStringLiteral("fareunitS1")), QStringLiteral("route.wav"));
@@ -82,16 +82,16 @@ TEST_F(SoundChannelsTest, EmptyOrMissingFileLeavesTheChannelPlaying) {
 }
 
 TEST_F(SoundChannelsTest, NewSoundReplacesItsChannelAndOverlapsTheOthers) {
-    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("first.wav")), QStringLiteral("S1"), false, 0);
-    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("step.mid")), QStringLiteral("S2"), false, 0);
-    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("second.wav")), QStringLiteral("S1"), false, 0);
+    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("first.wav")), SoundChannel::Keypad, false, 0);
+    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("step.mid")), SoundChannel::Step, false, 0);
+    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("second.wav")), SoundChannel::Keypad, false, 0);
     EXPECT_EQ(device.playing(QStringLiteral("fareunitS1")), QStringLiteral("second.wav"));
     EXPECT_EQ(device.playing(QStringLiteral("fareunitS2")), QStringLiteral("step.mid"));
     EXPECT_EQ(device.log.count(QStringLiteral("close fareunitS2")), 1);
 }
 
 TEST_F(SoundChannelsTest, ShutdownClosesAllFourChannelsInOrder) {
-    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("step.wav")), QStringLiteral("S2"), false, 0);
+    mdlSndAPI::PlaySoundFile(touch(QStringLiteral("step.wav")), SoundChannel::Step, false, 0);
     device.log.clear();
     mdlSndAPI::CloseSoundChannels();
     EXPECT_EQ(
@@ -109,7 +109,7 @@ TEST(ChannelAliasTest, ExecutableNameWithoutExtensionThenChannel) {
     };
     for (const auto& [path, alias] : cases) {
         FakeProcessInfo process{QString::fromLatin1(path)};
-        EXPECT_EQ(mdlSndAPI::ChannelAlias(QStringLiteral("S1")), QLatin1String(alias)) << path;
+        EXPECT_EQ(mdlSndAPI::ChannelAlias(SoundChannel::Keypad), QLatin1String(alias)) << path;
     }
 }
 

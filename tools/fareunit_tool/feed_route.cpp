@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "options/fare_cells.h"
 #include "tools/fareunit_tool/feed_fares.h"
 #include "tools/fareunit_tool/feed_trip.h"
 
@@ -12,8 +13,6 @@ namespace {
 const QString kStopTimes = QStringLiteral("stop_times.txt");
 const QString kFareAttributes = QStringLiteral("fare_attributes.txt");
 const QString kFareRules = QStringLiteral("fare_rules.txt");
-
-constexpr int kTicketNumbers = 23;  // the fare cells, one under each ticket number
 
 // The ticket number issued at each stop of the trip.
 std::variant<std::vector<int>, FeedProblem> ticketNumbers(const FeedTrip& trip,
@@ -26,14 +25,14 @@ std::variant<std::vector<int>, FeedProblem> ticketNumbers(const FeedTrip& trip,
         int next = 0;
         for (std::size_t k = 0; k < n; ++k) {
             if (!boards(k)) continue;
-            if (++next > kTicketNumbers)
+            if (++next > kFareCellCount)
                 return FeedProblem{
                     kStopTimes, trip.stops[k].line, QStringLiteral("stop_id"),
                     QStringLiteral(
                         "便「%1」で乗車できる %2 か所目の停留所です。整理券番号は %3 "
                         "までなので、--tickets で停留所ごとの整理券番号を指定してください"
                         "（同じ番号を複数の停留所に付けられます）。")
-                        .arg(trip.id, QString::number(next), QString::number(kTicketNumbers))};
+                        .arg(trip.id, QString::number(next), QString::number(kFareCellCount))};
             tickets[k] = next;
         }
         return tickets;
@@ -59,10 +58,10 @@ std::variant<std::vector<int>, FeedProblem> ticketNumbers(const FeedTrip& trip,
                                        QStringLiteral("stop_id「%1」は %2 行にもあります。")
                                            .arg(id, QString::number(mappedLine.value(id)))};
                 const std::optional<qint64> t = feedInteger(row[1]);
-                if (!t || *t < 0 || *t > kTicketNumbers)
+                if (!t || *t < 0 || *t > kFareCellCount)
                     return wrongFeedValue(
                         file, row.line, QStringLiteral("ticket_number"), row[1],
-                        QStringLiteral("整理券番号（0〜%1）").arg(kTicketNumbers));
+                        QStringLiteral("整理券番号（0〜%1）").arg(kFareCellCount));
                 mapped.insert(id, static_cast<int>(*t));
                 mappedLine.insert(id, row.line);
                 return {};
@@ -153,7 +152,7 @@ std::variant<FeedRoute, FeedProblem> routeFromFeed(const FeedFiles& files,
         if (k > 0) out.tape.push_back({QStringLiteral("次は、%1です。").arg(stop.name), 1, 1});
     }
     // Each ticket number is priced from the first stop that issues it to every stop after it.
-    std::vector<bool> issued(kTicketNumbers + 1, false);
+    std::vector<bool> issued(kFareCellCount + 1, false);
     for (std::size_t i = 0; i < n; ++i) {
         const int t = tickets[i];
         if (t == 0 || issued[static_cast<std::size_t>(t)]) continue;
