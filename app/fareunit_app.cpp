@@ -39,6 +39,8 @@
 #include "settings/set_prop.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
+#include "sound/sound_player.h"
+#include "sound/speech_support.h"
 
 void SystemAppServices::loadSettings(FareUnitApp& app) { app.settingsFile().LoadSettings(); }
 
@@ -71,8 +73,9 @@ FareUnitApp::FareUnitApp(AppServices& services)
     faces_ = warmUpFaces();
     store_ = std::make_unique<OptionsStore>();
     plugin_ = std::make_unique<LoadedPlugin>();
-    tape_ = std::make_unique<mdlKv_Tape>();
     sounds_ = std::make_unique<ChannelSoundPlayer>();
+    speech_ = std::make_unique<SystemSpeechSupport>();
+    tape_ = std::make_unique<mdlKv_Tape>(*sounds_, *speech_);
     tapeServices_ = std::make_unique<KvTapeServices>(*tape_, *store_);
     form1_ = std::make_unique<Form1>();
     backlight_ = std::make_unique<BacklightSwitch>(*store_, *form1_);

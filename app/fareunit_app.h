@@ -21,6 +21,7 @@ class frmOption;
 class mdlIniIoEx;
 class OptionsStore;
 class QApplication;
+class SystemSpeechSupport;
 
 // The steps of start-up and shutdown that reach outside the windows; tests put recorders in their
 // place.
@@ -100,8 +101,10 @@ private:
     std::unique_ptr<OptionsStore> store_;
     // Made before the windows that follow it, and gone after them.
     std::unique_ptr<LoadedPlugin> plugin_;
-    std::unique_ptr<mdlKv_Tape> tape_;
+    // The tape plays on the sound player and speaks through the speech support it is given.
     std::unique_ptr<ChannelSoundPlayer> sounds_;
+    std::unique_ptr<SystemSpeechSupport> speech_;
+    std::unique_ptr<mdlKv_Tape> tape_;
     std::unique_ptr<KvTapeServices> tapeServices_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<BacklightSwitch> backlight_;

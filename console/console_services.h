@@ -3,17 +3,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "sound/sound_channel.h"
+#include "sound/sound_player.h"
 
 class QWidget;
-
-// Plays sound files on the unit's named channels.
-class SoundPlayer {
-public:
-    virtual ~SoundPlayer() = default;
-    // Plays the file on the channel; a synchronous play returns once the sound has ended.
-    virtual void play(const QString& file, SoundChannel channel, bool synchronous) = 0;
-};
 
 // The announcement tape of the route loaded, which the tape buttons step.
 class AnnouncementTape {

@@ -1,11 +1,6 @@
 #include "console/unit_services.h"
 
 #include "sound/mdl_kv_tape.h"
-#include "sound/mdl_snd_api.h"
-
-void ChannelSoundPlayer::play(const QString& file, SoundChannel channel, bool synchronous) {
-    mdlSndAPI::PlaySoundFile(file, channel, synchronous, 0);
-}
 
 bool KvTapeServices::load(const QString& folder, const QString& route) {
     return tape_.LoadTape(folder, route);

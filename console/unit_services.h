@@ -5,12 +5,6 @@
 class OptionsStore;
 class mdlKv_Tape;
 
-// The console's sounds on the unit's sound channels (mdlSndAPI).
-class ChannelSoundPlayer : public SoundPlayer {
-public:
-    void play(const QString& file, SoundChannel channel, bool synchronous) override;
-};
-
 // The console's tape and voice over the unit's announcement tape; its steps read their sound
 // options from the options store.
 class KvTapeServices : public AnnouncementTape, public AnnouncementVoice {

@@ -6,17 +6,16 @@
 #include <optional>
 
 #include "options/options_store.h"
-#include "platform/cp932.h"
-#include "reslib/resource_library.h"
 #include "sound/flag_sound.h"
-#include "sound/mdl_snd_api.h"
+#include "sound/sound_player.h"
 #include "sound/speech.h"
+#include "sound/speech_support.h"
 
 namespace {
 
 // On this OS the original unit had no usable speech; the tape stays silent and unloaded there.
-bool isWindowsVista(const mdlKv_Tape::Services& services) {
-    return services.osName && services.osName() == QLatin1String("Windows Vista");
+bool isWindowsVista(const SpeechSupport& speech) {
+    return speech.osName() == QLatin1String("Windows Vista");
 }
 
 // The announcement file of a route; the "Tp.csv" spelling of the options dialog is found too
@@ -30,30 +29,20 @@ QString tapeFilePath(const QString& folder, const QString& route) {
 
 }  // namespace
 
-mdlKv_Tape::Services mdlKv_Tape::Services::real() {
-    Services s;
-    s.playSoundFile = [](const QString& file, SoundChannel channel, bool sync, int pause) {
-        mdlSndAPI::PlaySoundFile(file, channel, sync, pause);
-    };
-    s.createSpeechEngine = [] { return ::createSpeechEngine(); };
-    s.osName = [] { return cp932::decode(resourceLibrary().GetOsInfo()); };
-    return s;
-}
-
-mdlKv_Tape::mdlKv_Tape(Services services) : services_(std::move(services)) {}
+mdlKv_Tape::mdlKv_Tape(SoundPlayer& sounds, SpeechSupport& speech)
+    : sounds_(sounds), speech_(speech) {}
 
 mdlKv_Tape::~mdlKv_Tape() = default;
 
 bool mdlKv_Tape::InitSpeech() {
     SpeechEngine_.reset();
-    if (!isWindowsVista(services_) && services_.createSpeechEngine)
-        SpeechEngine_ = services_.createSpeechEngine();
+    if (!isWindowsVista(speech_)) SpeechEngine_ = speech_.createEngine();
     SpeechAvailable_ = SpeechEngine_ != nullptr;
     return SpeechAvailable_;
 }
 
 bool mdlKv_Tape::LoadTape(const QString& folder, const QString& route) {
-    if (isWindowsVista(services_)) return true;
+    if (isWindowsVista(speech_)) return true;
     QFile file(tapeFilePath(folder, route));
     if (!file.open(QIODevice::ReadOnly)) return false;
     TapeFileContents read = readTapeFile(file.readAll());
@@ -109,8 +98,7 @@ void mdlKv_Tape::TapeBack(const OptionsStore& options) {
 void mdlKv_Tape::announce(const QString* soundFile, SoundChannel channel,
                           const OptionsStore& options) {
     // "同期再生": the speech starts once the sound has ended; otherwise while it plays.
-    if (soundFile && services_.playSoundFile)
-        services_.playSoundFile(*soundFile, channel, options.selected(ids::Option7_0), 0);
+    if (soundFile) sounds_.play(*soundFile, channel, options.selected(ids::Option7_0));
     SpeakEntry(TapePosition_);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,7 +10,9 @@
 
 class OptionsStore;
 class QWidget;
+class SoundPlayer;
 class SpeechEngine;
+class SpeechSupport;
 
 // The announcement "tape" of a route: the entries of its announcement file, stepped by the tape
 // buttons of the console, each step with a pre-announcement sound and the entry's text spoken.
@@ -19,19 +20,9 @@ class SpeechEngine;
 // position and the stop shown are separate counters.
 class mdlKv_Tape {
 public:
-    // What the tape reaches outside itself; the defaults are the real modules.
-    struct Services {
-        // file, channel, synchronous, pause after a synchronous play.
-        std::function<void(const QString&, SoundChannel, bool, int)> playSoundFile;
-        // The speech engine, or null when it cannot be made.
-        std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine;
-        // The name of the running OS, as the resource library's GetOsInfo gives it.
-        std::function<QString()> osName;
-
-        static Services real();
-    };
-
-    explicit mdlKv_Tape(Services services = Services::real());
+    // The tape plays its pre-announcement sounds on the player and speaks through an engine the
+    // support makes; both must outlive it.
+    mdlKv_Tape(SoundPlayer& sounds, SpeechSupport& speech);
     ~mdlKv_Tape();
     mdlKv_Tape(const mdlKv_Tape&) = delete;
     mdlKv_Tape& operator=(const mdlKv_Tape&) = delete;
@@ -74,7 +65,8 @@ private:
     // Plays the sound chosen for the entry now current, if any, then speaks it.
     void announce(const QString* soundFile, SoundChannel channel, const OptionsStore& options);
 
-    Services services_;
+    SoundPlayer& sounds_;
+    SpeechSupport& speech_;
     std::vector<TapeEntry> TapeTable_;
     std::int32_t TapePosition_ = 0;
     bool SpeechAvailable_ = false;

@@ -16,6 +16,7 @@
 #include "tests/sound/broken_speech_parts.h"
 #include "tests/sound/recording_sound_device.h"
 #include "tests/sound/recording_speech_engine.h"
+#include "tests/sound/tape_doubles.h"
 #include "tests/support/find_control.h"
 
 namespace {
@@ -32,13 +33,11 @@ protected:
     }
     // A new tape over that speech engine, and the console loaded again with it.
     void useSpeech(std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine) {
-        mdlKv_Tape::Services s;
-        s.playSoundFile = [this](const QString& f, SoundChannel c, bool sync, int) {
+        tapeSounds.onPlay = [this](const QString& f, SoundChannel c, bool sync) {
             sounds.push_back({f, soundChannelName(c), sync});
         };
-        s.createSpeechEngine = std::move(createSpeechEngine);
-        s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };
-        tape = std::make_unique<mdlKv_Tape>(s);
+        speechSupport.make = std::move(createSpeechEngine);
+        tape = std::make_unique<mdlKv_Tape>(tapeSounds, speechSupport);
         unitTape = std::make_unique<KvTapeServices>(*tape, options);
         announcements.handOn = unitTape.get();
         voice.handOn = unitTape.get();
@@ -55,6 +54,8 @@ protected:
     }
 
     std::shared_ptr<QStringList> speech = std::make_shared<QStringList>();
+    CallbackSoundPlayer tapeSounds;
+    FakeSpeechSupport speechSupport;
     std::unique_ptr<mdlKv_Tape> tape;
     std::unique_ptr<KvTapeServices> unitTape;
 };

@@ -13,6 +13,7 @@
 #include "sound/mdl_kv_tape.h"
 #include "sound/speech.h"
 #include "tests/console/console_fixture.h"
+#include "tests/sound/tape_doubles.h"
 #include "tests/support/find_control.h"
 
 namespace {
@@ -24,13 +25,6 @@ protected:
         announcements.handOn = &unitTape;
         options.setText(ids::Text2_1, folder.path());
     }
-    static mdlKv_Tape::Services silent() {
-        mdlKv_Tape::Services s;
-        s.playSoundFile = [](const QString&, SoundChannel, bool, int) {};
-        s.createSpeechEngine = [] { return std::unique_ptr<SpeechEngine>(); };
-        s.osName = [] { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); };
-        return s;
-    }
     QStringList entries() const {
         QStringList texts;
         for (int i = 1; i <= tape.TapeCount(); ++i)
@@ -40,7 +34,9 @@ protected:
                          .arg(tape.SoundFlag(i));
         return texts;
     }
-    mdlKv_Tape tape{silent()};
+    CallbackSoundPlayer silentSounds;
+    FakeSpeechSupport noSpeech;
+    mdlKv_Tape tape{silentSounds, noSpeech};
     KvTapeServices unitTape{tape, options};
 };
 

@@ -11,6 +11,7 @@
 #include "options/options_store.h"
 #include "platform/cp932.h"
 #include "tests/sound/recording_speech_engine.h"
+#include "tests/sound/tape_doubles.h"
 
 namespace {
 
@@ -30,25 +31,23 @@ inline void PrintTo(const Played& p, std::ostream* os) {
 class TapeTest : public ::testing::Test {
 protected:
     TapeTest() {
+        record();
         options.setText(ids::txtSelectSound_3, QStringLiteral("/s/3.wav"));
         options.setText(ids::txtSelectSound_4, QStringLiteral("/s/4.wav"));
         options.setText(ids::txtSelectSound_5, QStringLiteral("/s/5.wav"));
         options.setText(ids::txtSelectSound_6, QStringLiteral("/s/6.wav"));
     }
-    mdlKv_Tape::Services recorders() {
-        mdlKv_Tape::Services s;
-        s.playSoundFile = [this](const QString& f, SoundChannel c, bool sync, int pause) {
-            EXPECT_EQ(pause, 0);
+    // Records every play and makes a recording engine while one is available.
+    void record() {
+        sounds.onPlay = [this](const QString& f, SoundChannel c, bool sync) {
             played.push_back({f, soundChannelName(c), sync});
         };
-        s.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
+        speechSupport.make = [this]() -> std::unique_ptr<SpeechEngine> {
             if (!engineAvailable) return nullptr;
             auto engine = std::make_unique<RecordingSpeechEngine>(speech);
             engine->statusAfterSpeaking = status;
             return engine;
         };
-        s.osName = [this] { return osName; };
-        return s;
     }
 
     void write(const QString& name, const char16_t* text) {
@@ -71,9 +70,9 @@ protected:
     std::shared_ptr<QStringList> speech = std::make_shared<QStringList>();
     std::shared_ptr<std::int32_t> status = std::make_shared<std::int32_t>(SpeechEngine::kPreparing);
     bool engineAvailable = true;
-    QString osName = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
-    mdlKv_Tape::Services services = recorders();
-    mdlKv_Tape tape{services};
+    CallbackSoundPlayer sounds;
+    FakeSpeechSupport speechSupport;
+    mdlKv_Tape tape{sounds, speechSupport};
 };
 
 TEST_F(TapeTest, SpeechIsAvailableWhenTheEngineIsMadeAndNeverOnWindowsVista) {
@@ -92,9 +91,9 @@ TEST_F(TapeTest, SpeechIsAvailableWhenTheEngineIsMadeAndNeverOnWindowsVista) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.os);
-        osName = QString::fromLatin1(c.os);
+        speechSupport.os = QString::fromLatin1(c.os);
         engineAvailable = c.engine;
-        mdlKv_Tape t(services);
+        mdlKv_Tape t(sounds, speechSupport);
         EXPECT_EQ(t.InitSpeech(), c.available);
         EXPECT_EQ(t.SpeechAvailable(), c.available);
     }
@@ -148,7 +147,7 @@ TEST_F(TapeTest, AFailedLoadKeepsWhatTheTableHeld) {
 
 TEST_F(TapeTest, OnWindowsVistaNoFileIsReadAndNothingChanges) {
     write(QStringLiteral("12tp.csv"), u"a,1,1\r\n");
-    osName = QStringLiteral("Windows Vista");
+    speechSupport.os = QStringLiteral("Windows Vista");
     EXPECT_TRUE(tape.LoadTape(dir(), QStringLiteral("12")));
     EXPECT_EQ(tape.TapeCount(), 0);
 }
