@@ -2,7 +2,7 @@
 # Drives the simulator's control panel through the accessibility bus, as a screen reader or an
 # automation tool would: finds the keypad keys by role and caption, presses them through their
 # actions, and reads back the route entry display.
-#   atspi_console.py EXECUTABLE
+#   atspi_console.py EXECUTABLE (its output goes to fareunit.log beside it)
 import os
 import sys
 
@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_driver import find, launch, press, wait_until, window  # noqa: E402
 
 exe = sys.argv[1]
-process, app = launch(exe, os.devnull)
+process, app = launch(exe, os.path.join(os.path.dirname(exe), "fareunit.log"))
 console = window(app, "集中操作盤")
 for caption in ["系統", "1", "2", "区間", "3"]:
     press(console, caption)

@@ -15,9 +15,18 @@ pyatspi.setTimeout(10000, 30000)
 # With ATSPI_DRIVER_TRACE set, every wait tells on standard error when it ended and how long it took.
 TRACE = bool(os.environ.get("ATSPI_DRIVER_TRACE"))
 STARTED = time.monotonic()
+# The output files of the programs launched, told on standard error when the drive fails.
+LOGS = []
 
 
 def fail(message):
+    for log in LOGS:
+        try:
+            with open(log, errors="replace") as f:
+                said = f.read()
+        except OSError as e:
+            said = f"(unreadable: {e})\n"
+        sys.stderr.write(f"--- output of {os.path.basename(log)}:\n{said}--- end\n")
     sys.exit(f"FAIL: {message}")
 
 
@@ -65,8 +74,9 @@ def application(name):
 
 def launch(exe, log):
     """Starts the program, its output into the file log, and returns the process and the
-    application once it is on the bus."""
+    application once it is on the bus. A failed drive tells what the program wrote."""
     process = subprocess.Popen([exe], stdout=open(log, "wb"), stderr=subprocess.STDOUT)
+    LOGS.append(log)
     # A drive that fails leaves nothing running behind it.
     atexit.register(lambda: process.poll() is None and process.kill())
     name = os.path.basename(exe)

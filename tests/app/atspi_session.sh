@@ -21,10 +21,14 @@ poll() {
 
 if [ -z "${ATSPI_SESSION_BUS:-}" ]; then
     # The server takes the first free display itself and names it once it takes clients, so
-    # sessions started side by side (other tests, other checkouts) never share a screen.
+    # sessions started side by side (other tests, other checkouts) never share a screen. It must
+    # not reset when its last client leaves: clients come and go here (the accessibility library
+    # reads the bus's address from the screen and leaves, just as the simulator starts), and a
+    # reset drops a client that is connecting meanwhile; Qt aborts a program whose connection
+    # to the screen fails.
     number=$(mktemp)
     trap 'rm -f "$number"; [ -z "${screen:-}" ] || kill "$screen" 2>/dev/null || true' EXIT
-    Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
     screen=$!
     poll "the virtual screen" grep -qx '[0-9]\+' "$number"
     export DISPLAY=:$(cat "$number") ATSPI_SESSION_BUS=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

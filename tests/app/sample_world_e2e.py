@@ -214,7 +214,6 @@ if status is None:
     process.kill()
     fail("the simulator still runs 60 s after はい")
 if status != 0:
-    sys.stderr.write(open(os.path.join(work, "fareunit.log"), errors="replace").read())
     fail(f"the simulator ended with status {status} after はい")
 print(f"sample world: route {ROUTE} driven from stop {START} to {len(stops)} and back, "
       "cells and names as the route file says")
