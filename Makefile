@@ -11,7 +11,7 @@ build_dir_sanitize = build-sanitize
 build_dir_fuzz = build-fuzz
 BUILD_DIR = $(or $(build_dir_$(PRESET)),$(error unknown PRESET $(PRESET)))
 
-.PHONY: deps build run test sanitize-test fuzz bench clean
+.PHONY: deps build run test sanitize-build sanitize-test fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,11 +34,14 @@ run:
 test: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset $(PRESET) -j $(JOBS)
 
-sanitize-test: deps
+sanitize-build: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
+
+sanitize-test: sanitize-build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --preset sanitize -j $(JOBS)
 
+# Only the fuzz targets and what they link (the fuzz build preset's target).
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)

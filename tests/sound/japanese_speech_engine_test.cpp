@@ -224,7 +224,8 @@ TEST(SpeechOnDiskTest, TheSpokenAnnouncementReachesTheOutput) {
         ScopedReplacement<SoundDeviceSeam> installed(&mixer);
         auto engine = JapaneseSpeechEngine::create({});
         if (!engine) GTEST_SKIP() << "MeCab with its IPA dictionary or eSpeak NG is missing";
-        engine->speak(kSentence);
+        // The output is written as fast as it would be heard, so the announcement is a short one.
+        engine->speak(QStringLiteral("次は、東京駅前です。"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return engine->status() == SpeechEngine::kSpeaking; }));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return engine->status() == SpeechEngine::kSilent; }, 15000));
@@ -232,7 +233,7 @@ TEST(SpeechOnDiskTest, TheSpokenAnnouncementReachesTheOutput) {
     const std::vector<std::int16_t> samples = diskAudioSamples(output);
     const std::size_t count = samples.size();
     EXPECT_GT(pcm::peak(samples.data(), count), 3000);
-    // Stereo at 44100 Hz: the sentence takes a few seconds to say.
+    // Stereo at 44100 Hz: the announcement takes more than a second to say.
     std::size_t loud = 0;
     for (std::size_t i = 0; i < count; ++i) loud += std::abs(int{samples[i]}) > 500;
     EXPECT_GT(static_cast<double>(loud) / (2.0 * 44100), 0.5);

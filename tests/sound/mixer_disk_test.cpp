@@ -21,12 +21,13 @@ struct DiskCase {
     double seconds;  // how long the sound is at least audible
 };
 
-// The same mixer on SDL's disk driver, which writes every sample it is given into a file.
+// The same mixer on SDL's disk driver, which writes every sample it is given into a file, as
+// fast as it would be heard: the tune's first phrase shows what the whole tune would.
 TEST(MixerDiskTest, WaveAndMidiBothReachTheOutputInFull) {
     if (defaultSoundFontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     const DiskCase cases[] = {
         {"tone.wav", sampleSounds::toneWave(500, 660.0), SoundKind::Wave, 0.5},
-        {"tune.mid", sampleSounds::tuneMidi(), SoundKind::Sequencer, 3.5},
+        {"tune.mid", sampleSounds::tuneMidi(4), SoundKind::Sequencer, 1.75},
     };
     for (const DiskCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +68,7 @@ TEST(MixerDiskTest, AsynchronousMidiPlayStreamsTheWholePiece) {
     {
         MixerSoundDevice device(defaultSoundFontPath());
         const QString alias = QStringLiteral("fareunitS3");
-        device.open(alias, files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi()),
+        device.open(alias, files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi(4)),
                     SoundKind::Sequencer);
         device.play(alias, false);
         ASSERT_TRUE(
@@ -77,7 +78,7 @@ TEST(MixerDiskTest, AsynchronousMidiPlayStreamsTheWholePiece) {
     EXPECT_GT(pcm::peak(samples.data(), samples.size()), 3000);
     const double audible = audibleSeconds(samples, kFramesPerSecond);
     ASSERT_GT(audible, 0);
-    EXPECT_GT(audible, 3.5 * 0.95);
+    EXPECT_GT(audible, 1.75 * 0.95);
 }
 
 }  // namespace

@@ -331,10 +331,11 @@ protected:
     void SetUp() override {
         if (defaultSoundFontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     }
-    // A piece long enough that its render is still under way while the test goes on.
+    // A piece long enough that its render is still under way while the test goes on: its five
+    // seconds take a render thread a few hundred milliseconds, the test's steps a few.
     QString longPiece(int seed) {
         return files.write(QStringLiteral("long%1.mid").arg(seed),
-                           sampleSounds::denseMidi(15, seed));
+                           sampleSounds::denseMidi(5, seed));
     }
     void waitForRenders(MixerSoundDevice& device) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return device.midiRendersUnderWay() == 0; }, 60000));

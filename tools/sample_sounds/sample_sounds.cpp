@@ -111,10 +111,10 @@ QByteArray denseMidi(int seconds, int seed) {
     return midiFile(kTicksPerQuarter, track);
 }
 
-QByteArray tuneMidi() {
+QByteArray tuneMidi(int notes) {
     constexpr int kTicksPerQuarter = 480;
     constexpr std::uint8_t kVibraphone = 11;
-    const std::uint8_t notes[] = {76, 72, 74, 67, 67, 74, 76, 72};  // E5 C5 D5 G4, G4 D5 E5 C5
+    const std::uint8_t tune[] = {76, 72, 74, 67, 67, 74, 76, 72};  // E5 C5 D5 G4, G4 D5 E5 C5
     QByteArray track;
     putVariableLength(track, 0);
     track.append("\xFF\x51\x03", 3);  // tempo: 500000 us a quarter
@@ -122,15 +122,16 @@ QByteArray tuneMidi() {
     putVariableLength(track, 0);
     track.append(static_cast<char>(0xC0));
     track.append(static_cast<char>(kVibraphone));
-    for (std::size_t i = 0; i < std::size(notes); ++i) {
+    const std::size_t count = std::min<std::size_t>(std::max(notes, 0), std::size(tune));
+    for (std::size_t i = 0; i < count; ++i) {
         const int length = (i == 3 || i == 7) ? 2 * kTicksPerQuarter : kTicksPerQuarter / 2;
         putVariableLength(track, 0);
         track.append(static_cast<char>(0x90));
-        track.append(static_cast<char>(notes[i]));
+        track.append(static_cast<char>(tune[i]));
         track.append(static_cast<char>(100));
         putVariableLength(track, static_cast<std::uint32_t>(length));
         track.append(static_cast<char>(0x80));
-        track.append(static_cast<char>(notes[i]));
+        track.append(static_cast<char>(tune[i]));
         track.append(static_cast<char>(0));
     }
     return midiFile(kTicksPerQuarter, track);
