@@ -66,7 +66,11 @@ bool CommandKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!serves(widget->window()) || QApplication::activeModalWidget()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const ConsoleCommand* command = commandOfKey(key->keyCombination());
-    if (!command || keptByControl(widget, *key)) return false;
+    // A key the focused control ignores comes on to its parents: one it may use stays its own.
+    const QWidget* focused = QApplication::focusWidget();
+    if (!command || keptByControl(widget, *key) ||
+        (focused && focused->window() == widget->window() && keptByControl(focused, *key)))
+        return false;
     // The key is the command's, whether or not its control can be pressed now.
     key->accept();
     if (!key->isAutoRepeat()) run_(command->idText());

@@ -10,7 +10,8 @@ class QWidget;
 
 // The console's keys: a key of the command table pressed on a window served runs its command as a
 // press of its control does. The focused control keeps the keys it uses itself (Space on a button,
-// the arrows on a slider, the arrows and typed text on a list); a key held down runs its command
+// the arrows on a slider, the arrows and typed text on a list), even where it does nothing with
+// one (the last item of a list and Down); a key held down runs its command
 // once; no key runs anything while a modal dialog is open.
 class CommandKeys : public QObject {
 public:
