@@ -249,7 +249,8 @@ TEST_F(ConsoleKeysTest, CommandButtonsTellTheirKeys) {
               QStringLiteral("整理券プレビューを隠します (P)"));
     for (const ConsoleCommand& c : kConsoleCommands) {
         auto* button = console.findChild<QAbstractButton*>(c.controlName());
-        if (button) EXPECT_TRUE(button->toolTip().endsWith(keysText(c))) << c.id;
+        if (!button) continue;
+        EXPECT_TRUE(button->toolTip().endsWith(keysText(c))) << c.id;
     }
 }
 
