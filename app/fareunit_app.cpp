@@ -138,6 +138,8 @@ void FareUnitApp::Form1_Load() {
         std::make_unique<frmCtl>(*form1_, *store_, *backlight_, *plugin_,
                                  ConsoleServices{*sounds_, *tapeServices_, *tapeServices_, *this});
     frmCtl_->onQueryUnload = [this] { return QueryUnload(); };
+    // The console's keys work on the panel as well.
+    frmCtl_->takeKeysOf(*form1_);
     for (int i = 1; i <= kFareCellCount; ++i)
         connect(form1_->Degit(i), &Kv_Degit::DblClick, this,
                 [this, i] { Degit_DblClick(*form1_, i, *frmCtl_); });

@@ -1,6 +1,9 @@
 #include "console/command_table.h"
 
+#include <QStringList>
 #include <QUtf8StringView>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,4 +32,40 @@ const ConsoleCommand* findConsoleCommand(QAnyStringView id) {
     for (const ConsoleCommand& c : kConsoleCommands)
         if (QAnyStringView(QUtf8StringView(c.id.data(), qsizetype(c.id.size()))) == id) return &c;
     return nullptr;
+}
+
+namespace {
+
+QKeySequence parsedKey(std::string_view key) {
+    return QKeySequence(QString::fromLatin1(key.data(), qsizetype(key.size())),
+                        QKeySequence::PortableText);
+}
+
+}  // namespace
+
+const ConsoleCommand* commandOfKey(QKeyCombination key) {
+    // The table's keys, read once.
+    static const auto keys = [] {
+        std::vector<std::pair<QKeyCombination, const ConsoleCommand*>> all;
+        for (const ConsoleCommand& c : kConsoleCommands)
+            for (std::string_view k : c.keys)
+                if (!k.empty()) all.emplace_back(parsedKey(k)[0], &c);
+        return all;
+    }();
+    for (const auto& [combination, command] : keys)
+        if (combination == key) return command;
+    return nullptr;
+}
+
+QString keysText(const ConsoleCommand& command) {
+    QStringList names;
+    for (std::string_view k : command.keys)
+        if (!k.empty()) names << parsedKey(k).toString(QKeySequence::NativeText);
+    return names.isEmpty() ? QString() : u'(' + names.join(QStringLiteral(" / ")) + u')';
+}
+
+QString withKeys(const ConsoleCommand& command, const QString& tooltip) {
+    const QString keys = keysText(command);
+    if (keys.isEmpty()) return tooltip;
+    return tooltip.isEmpty() ? keys : tooltip + u' ' + keys;
 }

@@ -64,6 +64,10 @@ void ConsoleCommands::wire() {
         for (QObject* control : entries_[row].controls) {
             const auto fired = [this, row, control] { fire(row, control); };
             if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                // The button's tooltip tells its keys, after what it says already or its caption.
+                button->setToolTip(withKeys(kConsoleCommands[row], button->toolTip().isEmpty()
+                                                                       ? button->text()
+                                                                       : button->toolTip()));
                 // An option button runs as it goes down; the one let go is silent.
                 if (button->isCheckable() && button->autoExclusive())
                     QObject::connect(button, &QAbstractButton::toggled, &console_,

@@ -15,7 +15,8 @@ struct ConsoleCommand;
 // The console's commands at work: each command of the table with its handler and its controls.
 // A control's click, a switch's toggle, an option button going down, a menu item or a frame's
 // double-click runs its command by the command's turn (see Turn); so does a press by id, from
-// keys, the remote or tests, which presses the control as the user would.
+// keys, the remote or tests, which presses the control as the user would. A command's button
+// tells its keys in its tooltip.
 class ConsoleCommands {
 public:
     // The controls are found by name among the console's children.

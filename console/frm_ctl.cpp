@@ -65,6 +65,7 @@ frmCtl::frmCtl(Panel& panel, OptionsStore& options, BacklightSwitch& backlight,
     commands_.wire();
     connectHandlers();
     connectBacklight();
+    keys_.serve(*this);
 }
 
 frmCtl::~frmCtl() = default;
@@ -203,8 +204,9 @@ void frmCtl::Check4_Click() {
     const bool open = Check4_->isChecked();
     setFixedSize(twips::toPixels(open ? kWideWidth : kNarrowWidth), height());
     Check4_->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
-    Check4_->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
-                             : QStringLiteral("整理券プレビューを開きます"));
+    Check4_->setToolTip(withKeys(consoleCommand("preview.toggle"),
+                                 open ? QStringLiteral("整理券プレビューを隠します")
+                                      : QStringLiteral("整理券プレビューを開きます")));
 }
 
 void frmCtl::picSeirikenPrev_MouseDown(Qt::MouseButton button, QPoint pos) {

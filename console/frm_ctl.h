@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "console/command_keys.h"
 #include "console/console_commands.h"
 #include "console/console_services.h"
 #include "options/option_table.h"
@@ -100,6 +101,9 @@ public:
     bool run(QAnyStringView id) { return commands_.run(id); }
     // The commands without a handler: none.
     QStringList unboundCommands() const { return commands_.unbound(); }
+    // The console's keys run its commands on that window too (the panel's); on the console they
+    // do from the start.
+    void takeKeysOf(QWidget& window) { keys_.serve(window); }
 
     // The region of keypad key i, rounded at its corners.
     const QRegion& KeyRegion(int index) const { return KeyRegions_[index]; }
@@ -150,6 +154,7 @@ private:
     ConsoleServices services_;
     RouteSession session_;
     ConsoleCommands commands_;
+    CommandKeys keys_{[this](QAnyStringView id) { run(id); }};
 
     std::int16_t KeyEntryTarget_ = 0;
     std::int16_t BackFrameIndex_ = 0;

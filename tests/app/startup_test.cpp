@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "app/fareunit_app.h"
@@ -116,6 +117,16 @@ TEST_F(StartupTest, KeypadButtonsHaveRoundedRegions) {
         EXPECT_EQ(key->mask().boundingRect(), QRect(2, 2, 26, 23)) << i;
         EXPECT_FALSE(key->mask().contains(QPoint(2, 2))) << i;
     }
+}
+
+// The panel window takes the console's keys: typed on either, digits go to the entry display.
+TEST_F(StartupTest, TheConsolesKeysWorkOnBothWindows) {
+    FareUnitApp app(recorder);
+    app.start();
+    QTest::keyClick(&app.panel(), Qt::Key_R);
+    QTest::keyClick(&app.panel(), Qt::Key_4);
+    QTest::keyClick(&app.controlPanel(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(control<QLabel>(app.controlPanel(), "Label2(0)").text(), QStringLiteral("42"));
 }
 
 TEST_F(StartupTest, AnsweringNoKeepsEverythingRunning) {

@@ -25,13 +25,16 @@ TEST(CommandTable, IdsControlsAndKeysAreEachTakenOnce) {
         EXPECT_TRUE(ids.insert(c.id).second);
         EXPECT_TRUE(idShape.match(c.idText()).hasMatch());
         EXPECT_TRUE(controls.insert(c.control).second);
-        if (c.key.empty()) continue;
-        EXPECT_TRUE(keys.insert(c.key).second);
-        // A key as QKeySequence writes it: one key, read back to the same text.
-        const QKeySequence key(QString::fromLatin1(c.key.data(), qsizetype(c.key.size())),
-                               QKeySequence::PortableText);
-        EXPECT_EQ(key.count(), 1);
-        EXPECT_EQ(key.toString(QKeySequence::PortableText).toStdString(), std::string(c.key));
+        for (std::string_view k : c.keys) {
+            if (k.empty()) continue;
+            EXPECT_TRUE(keys.insert(k).second) << k;
+            // A key as QKeySequence writes it: one key, read back to the same text, and found.
+            const QKeySequence key(QString::fromLatin1(k.data(), qsizetype(k.size())),
+                                   QKeySequence::PortableText);
+            EXPECT_EQ(key.count(), 1);
+            EXPECT_EQ(key.toString(QKeySequence::PortableText).toStdString(), std::string(k));
+            EXPECT_EQ(commandOfKey(key[0]), &c) << k;
+        }
     }
 }
 

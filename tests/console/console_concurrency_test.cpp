@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "console/console_input.h"
 #include "options/option_ids.h"
@@ -117,6 +118,19 @@ TEST_F(Hurried, AStormOfResetsEndsInOneFurtherLoad) {
     for (int i = 0; i < 3000; ++i) queueClick(control<QPushButton>(console, "Command1(1)"));
     settle();
     // The first click loads; the other 2,999 arrive while it waits and make one more load.
+    EXPECT_EQ(loads(), 3);
+    EXPECT_EQ(pumping.deepest, 1);
+    expectOneStopShown(1);
+}
+
+// Keys come as clicks do: the first Return loads, the 2,999 pressed while it waits one more.
+TEST_F(Hurried, AStormOfResetKeysEndsInOneFurtherLoad) {
+    QTest::keyClick(&console, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(loads(), 1);
+    QTest::keyClick(&console, Qt::Key_Right);
+    for (int i = 0; i < 3000; ++i) queueKey(console, Qt::Key_Return);
+    settle();
     EXPECT_EQ(loads(), 3);
     EXPECT_EQ(pumping.deepest, 1);
     expectOneStopShown(1);

@@ -59,18 +59,22 @@ private:
     std::vector<QString>& log_;
 };
 
-// A voice that can speak when `available` says so and does nothing; or hands on to another.
+// A voice that can speak when `available` says so and counts its stops and adjustments; or hands
+// on to another.
 class FakeVoice : public AnnouncementVoice {
 public:
     bool init() override { return handOn ? handOn->init() : available; }
     void stop() override {
+        ++stops;
         if (handOn) handOn->stop();
     }
     void adjust(QWidget* owner) override {
+        ++adjustments;
         if (handOn) handOn->adjust(owner);
     }
 
     bool available = true;
+    int stops = 0, adjustments = 0;
     AnnouncementVoice* handOn = nullptr;
 };
 

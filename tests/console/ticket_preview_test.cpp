@@ -90,12 +90,12 @@ TEST_F(TicketPreview, Check4OpensThePreviewBeyondTheNarrowWindow) {
     check4.click();
     EXPECT_EQ(console.width(), 600);  // 9000 twips
     EXPECT_EQ(check4.text(), QStringLiteral("<<"));
-    EXPECT_EQ(check4.toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    EXPECT_EQ(check4.toolTip(), QStringLiteral("整理券プレビューを隠します (P)"));
     EXPECT_LE(preview.geometry().right(), console.width());
     check4.click();
     EXPECT_EQ(console.width(), 359);  // 5385 twips
     EXPECT_EQ(check4.text(), QStringLiteral(">>"));
-    EXPECT_EQ(check4.toolTip(), QStringLiteral("整理券プレビューを開きます"));
+    EXPECT_EQ(check4.toolTip(), QStringLiteral("整理券プレビューを開きます (P)"));
 }
 
 TEST_F(TicketPreview, TheRightButtonOffersTheCopyWhichPutsTheTicketOnTheClipboard) {

@@ -20,6 +20,14 @@ void queueClick(QWidget& widget) {
                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
+void queueKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* handle = window.window()->windowHandle();
+    if (!handle) return;
+    using Queue = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleKeyEvent<Queue>(handle, QEvent::KeyPress, key, modifiers);
+    QWindowSystemInterface::handleKeyEvent<Queue>(handle, QEvent::KeyRelease, key, modifiers);
+}
+
 std::vector<std::string> orderAroundWait(const std::string& returned,
                                          const std::function<void()>& wait) {
     QPushButton button(QStringLiteral("Press"));

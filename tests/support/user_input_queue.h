@@ -1,10 +1,14 @@
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 // Queues a left click (press and release) at the middle of a shown widget the way the window
 // system delivers one: it is handled only when the event loop next takes user input.
 void queueClick(QWidget& widget);
+// Queues a key's press and release on a shown window the same way.
+void queueKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 #include <functional>
 #include <string>
