@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 
 #include "platform/message_boxes.h"
 
@@ -50,6 +51,11 @@ SingleInstance::SingleInstance(const QString& settingsPath, QObject* parent)
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::claim(int answerWaitMs) {
+    // Two starts at once would each find nobody listening and the later would take the name from
+    // the earlier; the lock, held from the look to the listen, makes the later one find the
+    // earlier. A lock not had in time is passed over (QLockFile takes over one a crash left).
+    QLockFile lock(QDir::temp().filePath(name_ + QStringLiteral(".lock")));
+    lock.tryLock(answerWaitMs);
     QLocalSocket socket;
     socket.connectToServer(name_);
     QElapsedTimer waited;
