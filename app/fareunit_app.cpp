@@ -128,17 +128,6 @@ void FareUnitApp::start() {
     form1_->show();
 }
 
-void FareUnitApp::raiseWindows() {
-    for (QWidget* window :
-         {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())}) {
-        if (!window) continue;
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-}
-
 void FareUnitApp::Form1_Load() {
     ZeroFareCells(*form1_);
     // The options dialog's load; the dialog itself is made when it is first needed.

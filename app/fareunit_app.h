@@ -63,9 +63,6 @@ public:
 
     // The panel's Load, then the panel shown.
     void start();
-    // Shows both windows (out of the taskbar when minimised), the panel and then the console in
-    // front, the console active: what a second start of the simulator asks for.
-    void raiseWindows();
     // The question asked on every way of closing the control panel; true when the close goes on.
     bool QueryUnload();
     // Applies the options to the panel and refreshes the backlight of the control panel: what the

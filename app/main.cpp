@@ -2,11 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/command_line.h"
 #include "app/fareunit_app.h"
-#include "app/single_instance.h"
-#include "platform/process_info.h"
-#include "settings/settings_file.h"
 
 namespace {
 
@@ -27,11 +23,6 @@ bool displayMissing() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QString settingsPath = settingsFilePath(processInfo());
-    if (const auto answer = answerCommandLine(argc, argv, settingsPath)) {
-        std::fputs(answer->output.toUtf8().constData(), stdout);
-        return answer->status;
-    }
     if (displayMissing()) {
         std::fputs(
             "fareunit: "
@@ -50,21 +41,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     installJapaneseTranslation(application);
-    // One simulator per settings file: a second start brings the first one's windows to the front
-    // instead, so that the two never write over each other's settings.
-    SingleInstance instance(settingsPath);
-    switch (instance.claim()) {
-        case SingleInstance::Claim::Raised:
-            return 0;
-        case SingleInstance::Claim::NoAnswer:
-            reportNotAnswering(settingsPath);
-            return 2;
-        case SingleInstance::Claim::First:
-            break;
-    }
     FareUnitApp fareUnit;
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &fareUnit,
-                     &FareUnitApp::raiseWindows);
     fareUnit.start();
     return QApplication::exec();
 }
