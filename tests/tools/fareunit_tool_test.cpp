@@ -86,8 +86,9 @@ TEST_F(FareunitTool, ARefusedCsvNamesFileLineAndFieldAndWritesNothing) {
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(
         QString::fromUtf8(r.err),
-        csv + QStringLiteral(": 2 行 3 列目: データ列1 70000 は16ビットの範囲（-32768〜32767）を"
-                             "超えています。\n"));
+        QStringLiteral("fareunit-tool: ") + csv +
+            QStringLiteral(": 2 行 3 列目: データ列1 70000 は16ビットの範囲（-32768〜32767）を"
+                           "超えています。\n"));
     EXPECT_FALSE(QFile::exists(hy3));
 }
 
@@ -136,6 +137,101 @@ TEST_F(FareunitTool, ExitStatusTellsAProblemInTheFileFromAWrongCommand) {
         const bool check = c.args.size() > 1 && c.args[1] == QStringLiteral("check");
         EXPECT_EQ(r.err.isEmpty(), c.status == 0 || check) << c.args.join(u' ').toStdString();
     }
+}
+
+// The conventions a script relies on: per-command help, the version, "-" for standard input
+// and output, several files for check, and every wrong command line named in Japanese.
+TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
+    const QString csv = put(QStringLiteral("12.csv"), "駅前,1\n終点,0,170\n");
+    const QString good = dir.filePath(QStringLiteral("12.hy3"));
+    ASSERT_EQ(run({"route", "build", csv, "-o", good}).status, 0);
+    const QString bad = put(QStringLiteral("bad.hy3"), QByteArray(2, '\0'));
+    struct Case {
+        QStringList args;
+        int status;
+        const char* firstLine;  // of stdout when the status is 0, of stderr otherwise
+    } cases[] = {
+        {{"--version"}, 0, "fareunit-tool 4.0.0"},
+        {{"--help"},
+         0,
+         "fareunit-tool: 運賃表示器シミュレーターのデータファイルを作り、確かめます。"},
+        {{"route", "from-gtfs", "--help"},
+         0,
+         "使い方: fareunit-tool route from-gtfs FEED --route ROUTE [--direction 0|1 | --trip "
+         "TRIP_ID] [--tickets MAP.csv] [--number N] -o OUTDIR"},
+        {{"route", "dump", "-h"}, 0, "使い方: fareunit-tool route dump N.hy3"},
+        {{"route", "build", csv, "-o", "-"}, 0, ""},  // the route file itself on stdout
+        {{"route", "dump", good},
+         0,
+         "停留所名,整理券番号,データ列1,データ列2,データ列3,データ列4,"},
+        {{},
+         2,
+         "fareunit-tool: コマンドを指定してください。（fareunit-tool --help で使い方を表示）"},
+        {{"--help-all"},
+         2,
+         "fareunit-tool: 最初にコマンドを書いてください: --help-all（fareunit-tool --help "
+         "で使い方を"
+         "表示）"},
+        {{"route", "dump", good, "extra"},
+         2,
+         "fareunit-tool: 余分な引数です: extra（fareunit-tool route dump --help で使い方を表示）"},
+        {{"route", "dump", good, "--output", "x"},
+         2,
+         "fareunit-tool: このコマンドにない指定です: --output（fareunit-tool route dump --help で"
+         "使い方を表示）"},
+        {{"route", "build", csv, "-o", "a", "-o", "b"},
+         2,
+         "fareunit-tool: 指定 -o が 2 回あります。1 回だけ指定してください。"},
+        {{"route", "build", csv, "-o"},
+         2,
+         "fareunit-tool: 指定 -o の後に値が要ります。（fareunit-tool route build --help で使い方を"
+         "表示）"},
+        {{"route", "print", good},
+         2,
+         "fareunit-tool: コマンド「route print」はありません。route のコマンドは "
+         "build、dump、check、"
+         "from-gtfs です。"},
+        {{"route", "dump", dir.path()},
+         2,
+         "fareunit-tool: {dir}: フォルダーです。ファイルを指定してください。"},
+        {{"route", "dump", dir.filePath("missing.hy3")},
+         2,
+         "fareunit-tool: {dir}/missing.hy3: "
+         "ファイルを読めません（ファイルかフォルダーがありません）。"},
+        {{"route", "check", good, bad}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        const QString shown = c.args.join(u' ');
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << shown.toStdString();
+        const QByteArray& said = c.status == 0 ? r.out : r.err;
+        const QString expected =
+            QString::fromUtf8(c.firstLine).replace(QStringLiteral("{dir}"), dir.path());
+        EXPECT_EQ(
+            QString::fromUtf8(said.left(said.indexOf('\n'))).left(expected.size()).toStdString(),
+            expected.toStdString())
+            << shown.toStdString();
+    }
+    // route build to stdout gives the bytes of the file; "-" reads standard input.
+    EXPECT_EQ(run({"route", "build", csv, "-o", "-"}).out, bytesOf(good));
+    QProcess p;
+    p.start(QStringLiteral(FAREUNIT_TOOL), {"route", "build", "-", "-o", "-"});
+    p.write("駅前,1\n終点,0,170\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.readAllStandardOutput(), bytesOf(good));
+    // Several files are checked one by one under their names and counted at the end.
+    const ToolRun both = run({"route", "check", good, bad});
+    EXPECT_TRUE(both.out.startsWith((good + QStringLiteral(":\nシミュレーターはこのファイルを読み"
+                                                           "込めます。\n"))
+                                        .toUtf8()));
+    EXPECT_TRUE(
+        both.out.endsWith("2 ファイルのうち、読み込めるもの 1、読み込めないもの 1、"
+                          "読めなかったもの 0\n"));
+    // -q leaves out the warnings, never the errors.
+    const QString one = put(QStringLiteral("one.csv"), "駅前,1\n");
+    EXPECT_FALSE(run({"route", "build", one, "-o", dir.filePath("one.hy3")}).err.isEmpty());
+    EXPECT_TRUE(run({"route", "build", one, "-q", "-o", dir.filePath("one.hy3")}).err.isEmpty());
 }
 
 TEST_F(FareunitTool, SettingsDumpPrintsTheOptionsByControlName) {

@@ -63,6 +63,9 @@ void writeZip(const QString& path, const FeedTexts& files, const QString& folder
     ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
 }
 
+// Every message of the tool starts with its name.
+const QString kTool = QStringLiteral("fareunit-tool: ");
+
 struct ToolRun {
     int status = -1;
     QString out, err;
@@ -179,10 +182,11 @@ TEST_F(GtfsSample, Route50NeedsATicketMapAndThenSharesNumbers) {
     const ToolRun refused = fromGtfs(feed, {"--route", "50"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-              feed + QStringLiteral(": stop_times.txt 51 行 stop_id: 便「50-0700」で乗車できる 24 "
-                                    "か所目の停留所です。整理券番号は 23 までなので、--tickets で"
-                                    "停留所ごとの整理券番号を指定してください（同じ番号を複数の"
-                                    "停留所に付けられます）。\n"));
+              kTool + feed +
+                  QStringLiteral(": stop_times.txt 51 行 stop_id: 便「50-0700」で乗車できる 24 "
+                                 "か所目の停留所です。整理券番号は 23 までなので、--tickets で"
+                                 "停留所ごとの整理券番号を指定してください（同じ番号を複数の"
+                                 "停留所に付けられます）。\n"));
     EXPECT_FALSE(QFileInfo::exists(out));
 
     const ToolRun r = fromGtfs(feed, {"--route", "50", "--tickets", kTicketMap});
@@ -279,7 +283,7 @@ TEST_F(GtfsSample, ARefusedFeedNamesTheFileLineAndFieldAndWritesNothing) {
         const ToolRun r = fromGtfs(c.feed, c.args);
         EXPECT_EQ(r.status, 1) << c.err.toStdString();
         EXPECT_EQ(r.err.toStdString(),
-                  (c.feed + QStringLiteral(": ") + c.err + u'\n').toStdString());
+                  (kTool + c.feed + QStringLiteral(": ") + c.err + u'\n').toStdString());
         EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("12.hy3")});
         EXPECT_EQ(bytesOf(out + QStringLiteral("/12.hy3")), "old");
     }
@@ -292,8 +296,9 @@ TEST_F(GtfsSample, ARefusedFeedNamesTheFileLineAndFieldAndWritesNothing) {
     m.close();
     const ToolRun badMap = fromGtfs(feed, {"--route", "50", "--tickets", map});
     EXPECT_EQ(badMap.status, 1);
-    EXPECT_EQ(badMap.err, map + QStringLiteral(" 3 行 stop_id: stop_id「S99」は便「50-0700」の"
-                                               "停留所ではありません。\n"));
+    EXPECT_EQ(badMap.err, kTool + map +
+                              QStringLiteral(" 3 行 stop_id: stop_id「S99」は便「50-0700」の"
+                                             "停留所ではありません。\n"));
 }
 
 // What is not a feed, and a wrong command line.
@@ -312,15 +317,16 @@ TEST_F(GtfsSample, NotAFeedOrAWrongCommandLine) {
     f.close();
     const ToolRun r = fromGtfs(bad, {"--route", "12"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.err.toStdString(),
-        (bad + QStringLiteral(": stop_times.txt: 展開できません（CRC error）。\n")).toStdString());
+    EXPECT_EQ(r.err.toStdString(),
+              (kTool + bad + QStringLiteral(": stop_times.txt: 展開できません（CRC error）。\n"))
+                  .toStdString());
     EXPECT_FALSE(QFileInfo::exists(out));
 
     const ToolRun notZip = fromGtfs(kTicketMap, {"--route", "12"});
     EXPECT_EQ(notZip.status, 1);
-    EXPECT_TRUE(notZip.err.startsWith(kTicketMap + QStringLiteral(": zip 形式の GTFS データとして"
-                                                                  "開けません（")))
+    EXPECT_TRUE(notZip.err.startsWith(kTool + kTicketMap +
+                                      QStringLiteral(": zip 形式の GTFS データとして"
+                                                     "開けません（")))
         << notZip.err.toStdString();
 
     struct Case {

@@ -1,0 +1,127 @@
+// route build, route dump and route check: route fare files to and from CSV, and what the
+// simulator would make of one.
+
+#include "route/route_file.h"
+#include "tools/fareunit_tool/route_check.h"
+#include "tools/fareunit_tool/route_csv.h"
+#include "tools/fareunit_tool/tool_commands.h"
+
+namespace {
+
+int routeBuild(const Invocation& call) {
+    const QString& csvPath = call.files.first();
+    const QString output = call.value(QStringLiteral("output"));
+    if (output.isEmpty()) {
+        call.io.error({}, QStringLiteral("書き出すファイルを -o で指定してください。"));
+        return kUsage;
+    }
+    const std::optional<QByteArray> csv = call.io.read(csvPath, kMaxDataFileBytes);
+    if (!csv) return kUsage;
+    const QString shown = shownPath(csvPath);
+    const RouteCsv route = routeFromCsv(*csv);
+    if (route.problem) {
+        const RouteCsvProblem& p = *route.problem;
+        QString where = QStringLiteral("%1 行").arg(p.line);
+        if (p.column > 0) where += QStringLiteral(" %1 列目").arg(p.column);
+        if (p.character > 0) where += QStringLiteral(" %1 文字目").arg(p.character);
+        call.io.error(shown, where + QStringLiteral(": ") + p.message);
+        return kProblem;
+    }
+    if (route.stops.empty()) {
+        call.io.error(shown, QStringLiteral("停留所が 1 件もありません。"));
+        return kProblem;
+    }
+    if (route.stops.size() == 1)
+        call.io.warn(shown, QStringLiteral("停留所が 1 件だけなので、シミュレーターはこの系統を"
+                                           "どの区間からも読み込めません。"));
+    return call.io.write(output, encodeRouteFile(route.stops)) ? kDone : kUsage;
+}
+
+int routeDump(const Invocation& call) {
+    const QString& path = call.files.first();
+    const std::optional<QByteArray> bytes = call.io.read(path, kMaxDataFileBytes);
+    if (!bytes) return kUsage;
+    const RouteFileContents contents = readRouteFile(*bytes);
+    if (contents.error != RouteError::None || contents.count.value_or(0) <= 0) {
+        call.io.error(
+            shownPath(path),
+            QStringLiteral("運賃データとして読めません。詳しくは fareunit-tool route check "
+                           "で確かめてください。"));
+        return kProblem;
+    }
+    call.io.out(QString::fromUtf8(routeToCsv(contents.records)));
+    return kDone;
+}
+
+// Checks each file in turn; with several, each file's findings come under its name and a last
+// line counts the files the simulator loads.
+int routeCheck(const Invocation& call) {
+    const bool several = call.files.size() > 1;
+    int loadable = 0, refused = 0, unreadable = 0;
+    for (const QString& path : call.files) {
+        if (several) call.io.out(shownPath(path) + QStringLiteral(":\n"));
+        const std::optional<QByteArray> bytes = call.io.read(path, kMaxDataFileBytes);
+        if (!bytes) {
+            ++unreadable;
+            continue;
+        }
+        const std::vector<RouteFinding> findings = checkRouteFile(*bytes);
+        for (const RouteFinding& f : findings) call.io.out(findingText(f) + u'\n');
+        const bool loads = routeLoads(findings);
+        (loads ? loadable : refused)++;
+        call.io.out(loads ? QStringLiteral("シミュレーターはこのファイルを読み込めます。\n")
+                          : QStringLiteral("シミュレーターはこのファイルを読み込めません。\n"));
+    }
+    if (several)
+        call.io.out(QStringLiteral("%1 ファイルのうち、読み込めるもの %2、読み込めないもの %3、"
+                                   "読めなかったもの %4\n")
+                        .arg(call.files.size())
+                        .arg(loadable)
+                        .arg(refused)
+                        .arg(unreadable));
+    if (unreadable > 0) return kUsage;
+    return refused > 0 ? kProblem : kDone;
+}
+
+}  // namespace
+
+std::vector<ToolCommand> routeCommands() {
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("書き出す運賃データ（- で標準出力）"),
+                                    QStringLiteral("N.hy3"));
+    return {
+        {QStringLiteral("route build"),
+         QStringLiteral("ROUTE.csv -o N.hy3"),
+         QStringLiteral("CSV（1 行 1 停留所）から運賃データを作る"),
+         QStringLiteral("CSV（UTF-8、1 行に 1 停留所: 停留所名、整理券番号、データ列 1〜150）から\n"
+                        "運賃データ（.hy3）を作ります。ROUTE.csv が - なら標準入力から読みます。\n"
+                        "問題のある行があれば、その行と列を示して何も書きません。"),
+         {output},
+         {},
+         1,
+         1,
+         routeBuild},
+        {QStringLiteral("route dump"),
+         QStringLiteral("N.hy3"),
+         QStringLiteral("運賃データを CSV にして標準出力へ"),
+         QStringLiteral("運賃データを route build が読む CSV にして標準出力へ書きます。"),
+         {},
+         {},
+         1,
+         1,
+         routeDump},
+        {QStringLiteral("route check"),
+         QStringLiteral("N.hy3 [N.hy3 ...]"),
+         QStringLiteral("シミュレーターが読み込めるか確かめる"),
+         QStringLiteral(
+             "運賃データのうちシミュレーターが読み込めない所（エラー）と読み飛ばす所\n"
+             "（警告）を、レコードとバイト位置を付けて標準出力へ並べます。複数のファイル\n"
+             "を渡すと、ファイルごとに並べて最後に数をまとめます。\n"
+             "終了コードは、すべて読み込めれば 0、読み込めないものがあれば 1 です。"),
+         {},
+         {},
+         1,
+         -1,
+         routeCheck},
+    };
+}

@@ -1,0 +1,75 @@
+// settings dump and settings init: every field of a settings file, and the settings file of the
+// sample world.
+
+#include <QFileInfo>
+
+#include "settings/settings_file.h"
+#include "tools/fareunit_tool/settings_dump.h"
+#include "tools/fareunit_tool/settings_init.h"
+#include "tools/fareunit_tool/tool_commands.h"
+
+namespace {
+
+int settingsDump(const Invocation& call) {
+    const QString& path = call.files.first();
+    const std::optional<QByteArray> bytes = call.io.read(path, kMaxDataFileBytes);
+    if (!bytes) return kUsage;
+    const SettingsDump dump = dumpSettings(*bytes);
+    call.io.out(dump.text);
+    if (!dump.problem) return kDone;
+    call.io.error(shownPath(path), *dump.problem);
+    return kProblem;
+}
+
+// Writes the settings file of the sample world; an existing file is left as it is, so that a
+// user's own settings are never lost.
+int settingsInit(const Invocation& call) {
+    const QString examples = call.value(QStringLiteral("examples"));
+    const QString output = call.value(QStringLiteral("output"));
+    if (examples.isEmpty() || output.isEmpty()) {
+        call.io.error({}, QStringLiteral("サンプルのフォルダーを --examples で、書き出すファイルを "
+                                         "-o で指定してください。"));
+        return kUsage;
+    }
+    if (!QFileInfo(examples).isDir()) {
+        call.io.error(examples, QStringLiteral("フォルダーがありません。"));
+        return kUsage;
+    }
+    if (QFileInfo::exists(output)) {
+        call.io.error(output, QStringLiteral("すでにあるので、書き換えません。"));
+        return kUsage;
+    }
+    return call.io.write(output, encodeSettings(exampleSettings(examples))) ? kDone : kUsage;
+}
+
+}  // namespace
+
+std::vector<ToolCommand> settingsCommands() {
+    return {
+        {QStringLiteral("settings dump"),
+         QStringLiteral("FILE.in4"),
+         QStringLiteral("設定ファイルの全項目を表示する"),
+         QStringLiteral(
+             "設定ファイル（.in4）の全項目を、ファイルの順に 1 行 1 項目で標準出力へ書きます。\n"
+             "オプション画面の項目はコントロール名で示します。"),
+         {},
+         {},
+         1,
+         1,
+         settingsDump},
+        {QStringLiteral("settings init"),
+         QStringLiteral("--examples DIR -o FILE.in4"),
+         QStringLiteral("サンプル（DIR）を使う設定ファイルを新しく作る"),
+         QStringLiteral(
+             "同梱のサンプル（DIR の routes、sounds、pictures、plugins）を使う設定ファイルを\n"
+             "新しく作ります。すでにあるファイルは書き換えません。"),
+         {QCommandLineOption(QStringLiteral("examples"), QStringLiteral("サンプルのフォルダー"),
+                             QStringLiteral("DIR")),
+          QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                             QStringLiteral("書き出す設定ファイル"), QStringLiteral("FILE.in4"))},
+         {},
+         0,
+         0,
+         settingsInit},
+    };
+}
