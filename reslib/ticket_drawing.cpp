@@ -14,6 +14,9 @@ QString ticketItemText(const TicketPlugin& plugin, const TicketText& item, const
     switch (item.field) {
         case TicketField::Date:
             value = v.date;
+            // MM-DD-YYYY from the clock; a fixed date of the options is printed as it is.
+            if (item.yearFirst && value.size() == 10 && value[2] == u'-' && value[5] == u'-')
+                value = value.mid(6) + u'/' + value.left(2) + u'/' + value.mid(3, 2);
             break;
         case TicketField::Time:
             value = v.time;

@@ -100,8 +100,8 @@ private:
 };
 
 TicketText readText(Reader& r, const QJsonValue& v, QSize ticket) {
-    const QJsonObject o = r.object(
-        v, {"field", "text", "prefix", "suffix", "x", "y", "size", "face", "bold", "align"});
+    const QJsonObject o = r.object(v, {"field", "text", "prefix", "suffix", "x", "y", "size",
+                                       "face", "bold", "align", "order"});
     TicketText t;
     t.field = static_cast<TicketField>(r.choice(
         o, "field",
@@ -116,6 +116,8 @@ TicketText readText(Reader& r, const QJsonValue& v, QSize ticket) {
     t.face = static_cast<TicketFace>(r.choice(o, "face", {"gothic", "mincho"}, 0));
     t.bold = r.flag(o, "bold");
     t.align = static_cast<TicketAlign>(r.choice(o, "align", {"left", "centre", "right"}, 0));
+    t.yearFirst = r.choice(o, "order", {"mdy", "ymd"}, 0) == 1;
+    if (t.field != TicketField::Date && o.contains(QLatin1String("order"))) r.ok = false;
     return t;
 }
 

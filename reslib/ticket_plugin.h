@@ -38,6 +38,8 @@ struct TicketText {
     TicketFace face = TicketFace::Gothic;
     bool bold = false;
     TicketAlign align = TicketAlign::Left;
+    // A date item only: the panel's MM-DD-YYYY printed in the Japanese order, YYYY/MM/DD.
+    bool yearFirst = false;
 };
 
 // NW-7 (Codabar) or Interleaved 2 of 5.

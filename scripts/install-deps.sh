@@ -20,6 +20,8 @@ packages=(
   libmecab-dev mecab-ipadic-utf8 libespeak-ng-dev espeak-ng-data
   # fareunit-tool reads GTFS-JP feeds, which are zip archives
   libzip-dev
+  # a virtual screen for a machine without a desktop: `xvfb-run -a make run`
+  xvfb xauth
 )
 
 test_packages=(
@@ -32,7 +34,7 @@ test_packages=(
   # tests that queue user input as the window system delivers it
   qt6-base-private-dev
   # real-window checks and screenshots
-  xvfb xauth x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
+  x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
   # the accessibility bus and a client of it, for the test that drives the console through it
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )

@@ -11,11 +11,13 @@ export LC_ALL=C.UTF-8
 demo=0
 steps=1
 routes=
+tight=0
 while [ $# -gt 0 ]; do
   case $1 in
     --demo) demo=1; shift ;;
     --steps) steps=$2; shift 2 ;;
     --routes) routes=$(realpath "$2"); shift 2 ;;
+    --tight) tight=1; shift ;;
     *) break ;;
   esac
 done
@@ -54,4 +56,8 @@ xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
   import -window root '$out'
   kill \$pid
 "
+if [ $tight -eq 1 ]; then
+  # A black border first, so that the trim takes the screen's black from every side.
+  convert "$out" -bordercolor black -border 1 -trim +repage -bordercolor black -border 4 "$out"
+fi
 echo "saved $out"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 
+#include "reslib/ticket_drawing.h"
 #include "reslib/ticket_plugin.h"
 
 using namespace VelkP4Res;
@@ -48,6 +49,35 @@ TEST(TicketPlugin, DefaultsFillWhatIsLeftOut) {
     ASSERT_EQ(p->texts.size(), 1u);
     EXPECT_EQ(p->texts[0].face, TicketFace::Gothic);
     EXPECT_EQ(p->texts[0].align, TicketAlign::Left);
+}
+
+// A date item prints the clock's MM-DD-YYYY as it comes or in the Japanese order; a fixed date
+// of the options, which need not be a date at all, is printed as it is.
+TEST(TicketPlugin, ADateItemPrintsTheDateInTheOrderItAsksFor) {
+    const std::optional<TicketPlugin> p = parseTicketPlugin(
+        withTicket(R"({"width":99,"height":20,"items":[{"field":"date","x":0,"y":0,"size":9},)"
+                   R"({"field":"date","order":"ymd","prefix":"[","x":0,"y":0,"size":9}]})"));
+    ASSERT_TRUE(p);
+    TicketValues v;
+    const struct {
+        const char* date;
+        const char* asGiven;
+        const char* ymd;
+    } cases[] = {
+        {"12-20-2026", "12-20-2026", "[2026/12/20"},
+        {"2026/12/20", "2026/12/20", "[2026/12/20"},
+        {"R8.12.20 *", "R8.12.20 *", "[R8.12.20 *"},
+        {"", "", "["},
+    };
+    for (const auto& c : cases) {
+        v.date = QString::fromUtf8(c.date);
+        EXPECT_EQ(ticketItemText(*p, p->texts[0], v), QString::fromUtf8(c.asGiven)) << c.date;
+        EXPECT_EQ(ticketItemText(*p, p->texts[1], v), QString::fromUtf8(c.ymd)) << c.date;
+    }
+    EXPECT_FALSE(parseTicketPlugin(withTicket(
+        R"({"width":99,"height":20,"items":[{"field":"time","order":"ymd","x":0,"y":0,"size":9}]})")));
+    EXPECT_FALSE(parseTicketPlugin(withTicket(
+        R"({"width":99,"height":20,"items":[{"field":"date","order":"dmy","x":0,"y":0,"size":9}]})")));
 }
 
 // Every one of these is not a plug-in: the library must refuse it as a whole.
