@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/fareunit_app.h"
+#include "platform/display_check.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
             "画面がありません。デスクトップのセッションで起動するか、仮想画面の中で起動して"
             "ください (例: xvfb-run -a make run)。\n",
             stderr);
+        return 1;
+    }
+    if (!x11DisplayAnswers()) {
+        std::fprintf(stderr,
+                     "fareunit: 画面 %s に接続できません。X サーバーが動いているか、DISPLAY が"
+                     "正しいかを確かめてください。\n",
+                     std::getenv("DISPLAY"));
         return 1;
     }
 #if defined(Q_OS_LINUX)
