@@ -96,7 +96,7 @@ TEST_F(FrmOptionActions, EachPathButtonRunsItsPickerAndOnlyAChosenPathReplacesTh
         SCOPED_TRACE(c.button);
         store.setText(c.target, before);
         pickers.calls.clear();
-        pickers.path = cp932::encode(chosen);
+        pickers.path = chosen;
         ASSERT_NE(button(c.button), nullptr);
         button(c.button)->click();
         ASSERT_EQ(pickers.calls.size(), 1u);

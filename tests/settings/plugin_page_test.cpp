@@ -79,7 +79,7 @@ TEST_F(PluginPage, APluginWithBarcodesListsTenLinesAndItsCompanies) {
     EXPECT_EQ(library.calls[0].filter, cp932::encode(QStringLiteral("整理券プラグイン(*.4SP)")) +
                                            '\0' + "*.4SP" + '\0' + '\0');
     EXPECT_EQ(library.calls[0].title, cp932::encode(QStringLiteral("プラグインの選択")));
-    EXPECT_EQ(library.calls[0].initialName, QByteArray());
+    EXPECT_EQ(library.calls[0].initialName, QString());
 }
 
 TEST_F(PluginPage, ACancelledPickerOrARefusedFileKeepsThePreviousPlugin) {
