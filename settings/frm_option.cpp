@@ -127,7 +127,7 @@ void frmOption::Command1_Click() {
     }
     messageBox(this, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
                MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("プラグインロードエラー"),
-               QFileInfo(chosen).absoluteFilePath());
+               QStringLiteral("プラグインのファイル：") + QFileInfo(chosen).absoluteFilePath());
 }
 
 void frmOption::Command11_Click() {

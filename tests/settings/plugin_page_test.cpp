@@ -104,6 +104,7 @@ TEST_F(PluginPage, ACancelledPickerOrARefusedFileKeepsThePreviousPlugin) {
                   QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("プラグインロードエラー"));
         EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(boxes.shown[0].details, QStringLiteral("プラグインのファイル：") + refused);
         EXPECT_EQ(store.text(ids::txtSeiriPlgDir), kExamples + QStringLiteral("full.4SP"));
         EXPECT_EQ(properties(), lines);
         EXPECT_EQ(dialog.txtPlginComment()->toPlainText(), notes);
