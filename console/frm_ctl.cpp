@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -266,10 +267,12 @@ void frmCtl::connectBacklight() {
     };
     showMode(backlight_.mode());
     connect(&backlight_, &BacklightSwitch::modeChanged, this, showMode);
-    connect(&backlight_, &BacklightSwitch::pictureRefused, this, [this](int error) {
-        messageBox(this, backlightErrorText(error), MsgButtons::Ok, MsgIcon::Critical,
-                   QStringLiteral("エラー"));
-    });
+    connect(&backlight_, &BacklightSwitch::pictureRefused, this,
+            [this](int error, const QString& path) {
+                messageBox(this, backlightErrorText(error), MsgButtons::Ok, MsgIcon::Critical,
+                           QStringLiteral("エラー"),
+                           QStringLiteral("画像ファイル：") + QFileInfo(path).absoluteFilePath());
+            });
 }
 
 void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {

@@ -35,7 +35,11 @@ QString joinedDigits(const std::array<QListWidget*, N>& lists) {
     return text;
 }
 
-void report(QWidget* owner, RouteError error) { messageBox(owner, routeErrorText(error)); }
+// The message of the failure, word for word, with what the user needs to act on it in its
+// details.
+void report(QWidget* owner, RouteError error, const QString& details = QString()) {
+    messageBox(owner, routeErrorText(error), MsgButtons::Ok, MsgIcon::None, QString(), details);
+}
 
 }  // namespace
 
@@ -59,7 +63,8 @@ void frmCtl::LoadRoute(int entryMode) {
             b->setEnabled(true);
     }
 
-    if (RouteError e = session_.loadFile(fareFolder); e != RouteError::None) return report(this, e);
+    if (RouteError e = session_.loadFile(fareFolder); e != RouteError::None)
+        return report(this, e, routeErrorDetails(e, session_.lastLookup()));
 
     // Route selection: "系統選別中" without the prefix, every cell lamp-tested for three seconds
     // while the panel paints but does not react.

@@ -33,6 +33,10 @@ std::int32_t backlightLabelColour(const OptionsStore& options, int mode) {
     return options.value(modeOptions(mode).labelColour);
 }
 
+QString backlightPictureFile(const OptionsStore& options, int mode) {
+    return options.text(modeOptions(mode).pictureFile);
+}
+
 int showBacklightPicture(const OptionsStore& options, Panel& panel, int mode) {
     const ModeOptions& m = modeOptions(mode);
     if (!(options.selected(ids::Option3_1) && options.selected(m.userPanel))) {

@@ -19,5 +19,8 @@ std::int32_t backlightLabelColour(const OptionsStore& options, int mode);
 // be read, whose error number is returned (0 when there was none).
 int showBacklightPicture(const OptionsStore& options, Panel& panel, int mode);
 
+// The user's picture file of a mode, as the options give it.
+QString backlightPictureFile(const OptionsStore& options, int mode);
+
 // The message shown for a picture the backlight could not load.
 QString backlightErrorText(int error);

@@ -14,6 +14,7 @@ void BacklightSwitch::show(int mode) {
         mode_ = mode;
         emit modeChanged(mode);
     }
-    if (const int error = showBacklightPicture(options_, panel_, mode)) emit pictureRefused(error);
+    if (const int error = showBacklightPicture(options_, panel_, mode))
+        emit pictureRefused(error, backlightPictureFile(options_, mode));
     panel_.setLabelColour(backlightLabelColour(options_, mode));
 }

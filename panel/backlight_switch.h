@@ -21,8 +21,9 @@ public:
 
 signals:
     void modeChanged(int mode);
-    // The mode's picture could not be loaded: the error number, for backlightErrorText.
-    void pictureRefused(int error);
+    // The mode's picture could not be loaded: the error number, for backlightErrorText, and the
+    // picture file's path as the options give it.
+    void pictureRefused(int error, const QString& path);
 
 private:
     const OptionsStore& options_;

@@ -44,4 +44,18 @@ QString decode(QByteArrayView bytes) {
     return text;
 }
 
+QString unheldCharacters(QStringView text) {
+    QString unheld;
+    for (qsizetype i = 0; i < text.size();) {
+        // A character outside the basic plane is one surrogate pair.
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QStringView one = text.sliced(i, length);
+        if (decode(encode(one)) != one && !unheld.contains(one)) unheld += one;
+        i += length;
+    }
+    return unheld;
+}
+
 }  // namespace cp932

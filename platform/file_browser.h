@@ -16,6 +16,6 @@ public:
 
 using FileBrowserSeam = Seam<FileBrowser, FileBrowser>;
 
-// Opens the folder at that local path in the file browser. Every failure is ignored: a missing
-// or empty path simply opens nothing.
+// Opens the folder at that local path in the file browser, a relative one made absolute. Every
+// failure is ignored: a missing or empty path simply opens nothing.
 void openFolderInFileBrowser(const QString& path);

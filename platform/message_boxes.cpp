@@ -39,6 +39,7 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons) {
 
 MsgResult QtMessageBoxes::show(QWidget* owner, const MessageRequest& message) {
     QMessageBox box(toQt(message.icon), message.title, message.text, toQt(message.buttons), owner);
+    if (!message.details.isEmpty()) box.setDetailedText(message.details);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MsgResult::Yes;
@@ -55,8 +56,8 @@ MsgResult QtMessageBoxes::show(QWidget* owner, const MessageRequest& message) {
 }
 
 MsgResult messageBox(QWidget* owner, const QString& text, MsgButtons buttons, MsgIcon icon,
-                     const QString& title) {
+                     const QString& title, const QString& details) {
     MessageRequest message{text, title.isEmpty() ? QApplication::applicationName() : title, icon,
-                           buttons};
+                           buttons, details};
     return MessageBoxesSeam::get().show(owner, message);
 }

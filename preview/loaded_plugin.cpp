@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 
-#include "platform/cp932.h"
 #include "reslib/resource_library.h"
 
 namespace {
@@ -11,7 +10,7 @@ namespace {
 // them.
 QStringList companyNames(const QString& path) {
     QComboBox list;
-    resourceLibrary().Velk4_SetCorpAddList(cp932::encode(path), &list);
+    resourceLibrary().Velk4_SetCorpAddList(path, &list);
     QStringList names;
     for (int i = 0; i < list.count(); ++i) names << list.itemText(i);
     return names;
@@ -21,8 +20,7 @@ QStringList companyNames(const QString& path) {
 
 bool LoadedPlugin::load(const QString& path) {
     VelkP4Res::PluginInfo info{};
-    if (path.isEmpty() || resourceLibrary().Velk4_GetPlgInfo(cp932::encode(path), info) == 0)
-        return false;
+    if (path.isEmpty() || resourceLibrary().Velk4_GetPlgInfo(path, info) == 0) return false;
     loaded_ = true;
     path_ = path;
     info_ = info;

@@ -4,8 +4,8 @@
 #include "reslib/resource_library.h"
 
 void printTicket(QPainter& dc, const TicketRequest& request) {
-    resourceLibrary().Velk4_DrawSeiriken(
-        cp932::encode(request.plugin), &dc, cp932::encode(request.stopName),
-        cp932::encode(request.date), cp932::encode(request.time), request.route,
-        request.ticketNumber, request.stopIndex, request.companyIndex);
+    resourceLibrary().Velk4_DrawSeiriken(request.plugin, &dc, cp932::encode(request.stopName),
+                                         cp932::encode(request.date), cp932::encode(request.time),
+                                         request.route, request.ticketNumber, request.stopIndex,
+                                         request.companyIndex);
 }

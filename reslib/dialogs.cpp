@@ -85,16 +85,14 @@ std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind, const QByteArray& te
     return dialog->exec();
 }
 
-QByteArray Velk3FileDlg(QWidget* owner, std::int32_t, const QByteArray& filter,
-                        const QByteArray& initialName, const QByteArray& title) {
-    const QString path =
-        QFileDialog::getOpenFileName(owner, cp932::decode(title), cp932::decode(initialName),
-                                     fileDialogNameFilters(filter).join(QStringLiteral(";;")));
-    return cp932::encode(path);
+QString Velk3FileDlg(QWidget* owner, std::int32_t, const QByteArray& filter,
+                     const QString& initialName, const QByteArray& title) {
+    return QFileDialog::getOpenFileName(owner, cp932::decode(title), initialName,
+                                        fileDialogNameFilters(filter).join(QStringLiteral(";;")));
 }
 
-QByteArray Velk3FolderDlg(QWidget* owner, const QByteArray& prompt) {
-    return cp932::encode(QFileDialog::getExistingDirectory(owner, cp932::decode(prompt)));
+QString Velk3FolderDlg(QWidget* owner, const QByteArray& prompt) {
+    return QFileDialog::getExistingDirectory(owner, cp932::decode(prompt));
 }
 
 std::int32_t Velk3ChooseColor(QWidget* owner, std::int32_t& colour,

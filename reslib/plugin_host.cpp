@@ -15,9 +15,9 @@ namespace VelkP4Res {
 
 namespace {
 
-std::optional<TicketPlugin> readPlugin(const QByteArray& path) {
+std::optional<TicketPlugin> readPlugin(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    QFile file(cp932::decode(path));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // One byte more than allowed tells a file that is too large.
     return parseTicketPlugin(file.read(kMaxPluginFileBytes + 1));
@@ -25,21 +25,21 @@ std::optional<TicketPlugin> readPlugin(const QByteArray& path) {
 
 }  // namespace
 
-std::int32_t Velk4_GetPlgInfo(const QByteArray& pluginPath, PluginInfo& info) {
+std::int32_t Velk4_GetPlgInfo(const QString& pluginPath, PluginInfo& info) {
     const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
     if (!plugin) return 0;
     info = pluginInfo(*plugin);
     return 1;
 }
 
-std::int32_t Velk4_SetPlgComment(const QByteArray& pluginPath, QPlainTextEdit* notes) {
+std::int32_t Velk4_SetPlgComment(const QString& pluginPath, QPlainTextEdit* notes) {
     const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
     if (!plugin || !notes) return 0;
     notes->setPlainText(plugin->notes);
     return 1;
 }
 
-std::int32_t Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list) {
+std::int32_t Velk4_SetCorpAddList(const QString& pluginPath, QComboBox* list) {
     const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
     if (!plugin || !list) return 0;
     // Appending chooses nothing: a list without a choice stays without one (-1 on the ticket)
@@ -50,11 +50,10 @@ std::int32_t Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list)
     return 1;
 }
 
-std::int32_t Velk4_DrawSeiriken(const QByteArray& pluginPath, QPainter* dc,
-                                const QByteArray& stopName, const QByteArray& dateText,
-                                const QByteArray& timeText, std::int32_t routeNumber,
-                                std::int16_t ticketNumber, std::int16_t stopIndex,
-                                std::int16_t companyIndex) {
+std::int32_t Velk4_DrawSeiriken(const QString& pluginPath, QPainter* dc, const QByteArray& stopName,
+                                const QByteArray& dateText, const QByteArray& timeText,
+                                std::int32_t routeNumber, std::int16_t ticketNumber,
+                                std::int16_t stopIndex, std::int16_t companyIndex) {
     const std::optional<TicketPlugin> plugin = readPlugin(pluginPath);
     if (!plugin || !dc) return 0;
     drawTicket(*dc, *plugin,

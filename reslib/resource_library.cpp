@@ -12,12 +12,11 @@ std::int32_t ResourceLibrary::Call_dlg110(QWidget* owner, std::int32_t kind,
 std::int32_t ResourceLibrary::Call_dlg111(QWidget* owner, VelkP4Res::DateRecord& date) {
     return VelkP4Res::Call_dlg111(owner, date);
 }
-QByteArray ResourceLibrary::Velk3FileDlg(QWidget* owner, std::int32_t flags,
-                                         const QByteArray& filter, const QByteArray& initialName,
-                                         const QByteArray& title) {
+QString ResourceLibrary::Velk3FileDlg(QWidget* owner, std::int32_t flags, const QByteArray& filter,
+                                      const QString& initialName, const QByteArray& title) {
     return VelkP4Res::Velk3FileDlg(owner, flags, filter, initialName, title);
 }
-QByteArray ResourceLibrary::Velk3FolderDlg(QWidget* owner, const QByteArray& prompt) {
+QString ResourceLibrary::Velk3FolderDlg(QWidget* owner, const QByteArray& prompt) {
     return VelkP4Res::Velk3FolderDlg(owner, prompt);
 }
 std::int32_t ResourceLibrary::Velk3ChooseColor(QWidget* owner, std::int32_t& colour,
@@ -32,21 +31,21 @@ QByteArray ResourceLibrary::MidB_ASCII(const QByteArray& text, std::int32_t star
                                        std::int32_t count) {
     return VelkP4Res::MidB_ASCII(text, start, count);
 }
-std::int32_t ResourceLibrary::Velk4_GetPlgInfo(const QByteArray& pluginPath,
+std::int32_t ResourceLibrary::Velk4_GetPlgInfo(const QString& pluginPath,
                                                VelkP4Res::PluginInfo& info) {
     return VelkP4Res::Velk4_GetPlgInfo(pluginPath, info);
 }
-std::int32_t ResourceLibrary::Velk4_SetPlgComment(const QByteArray& pluginPath,
+std::int32_t ResourceLibrary::Velk4_SetPlgComment(const QString& pluginPath,
                                                   QPlainTextEdit* notes) {
     return VelkP4Res::Velk4_SetPlgComment(pluginPath, notes);
 }
-std::int32_t ResourceLibrary::Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list) {
+std::int32_t ResourceLibrary::Velk4_SetCorpAddList(const QString& pluginPath, QComboBox* list) {
     return VelkP4Res::Velk4_SetCorpAddList(pluginPath, list);
 }
 std::int32_t ResourceLibrary::Velk4_DrawSeiriken(
-    const QByteArray& pluginPath, QPainter* dc, const QByteArray& stopName,
-    const QByteArray& dateText, const QByteArray& timeText, std::int32_t routeNumber,
-    std::int16_t ticketNumber, std::int16_t stopIndex, std::int16_t companyIndex) {
+    const QString& pluginPath, QPainter* dc, const QByteArray& stopName, const QByteArray& dateText,
+    const QByteArray& timeText, std::int32_t routeNumber, std::int16_t ticketNumber,
+    std::int16_t stopIndex, std::int16_t companyIndex) {
     return VelkP4Res::Velk4_DrawSeiriken(pluginPath, dc, stopName, dateText, timeText, routeNumber,
                                          ticketNumber, stopIndex, companyIndex);
 }

@@ -14,19 +14,18 @@ public:
                                      std::int16_t& fillZero);
     virtual std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind, const QByteArray& text);
     virtual std::int32_t Call_dlg111(QWidget* owner, VelkP4Res::DateRecord& date);
-    virtual QByteArray Velk3FileDlg(QWidget* owner, std::int32_t flags, const QByteArray& filter,
-                                    const QByteArray& initialName, const QByteArray& title);
-    virtual QByteArray Velk3FolderDlg(QWidget* owner, const QByteArray& prompt);
+    virtual QString Velk3FileDlg(QWidget* owner, std::int32_t flags, const QByteArray& filter,
+                                 const QString& initialName, const QByteArray& title);
+    virtual QString Velk3FolderDlg(QWidget* owner, const QByteArray& prompt);
     virtual std::int32_t Velk3ChooseColor(QWidget* owner, std::int32_t& colour,
                                           VelkP4Res::CustomColourTable& customColours);
     virtual QByteArray GetOsInfo();
     virtual std::int32_t LenB_ASCII(const QByteArray& text);
     virtual QByteArray MidB_ASCII(const QByteArray& text, std::int32_t start, std::int32_t count);
-    virtual std::int32_t Velk4_GetPlgInfo(const QByteArray& pluginPath,
-                                          VelkP4Res::PluginInfo& info);
-    virtual std::int32_t Velk4_SetPlgComment(const QByteArray& pluginPath, QPlainTextEdit* notes);
-    virtual std::int32_t Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list);
-    virtual std::int32_t Velk4_DrawSeiriken(const QByteArray& pluginPath, QPainter* dc,
+    virtual std::int32_t Velk4_GetPlgInfo(const QString& pluginPath, VelkP4Res::PluginInfo& info);
+    virtual std::int32_t Velk4_SetPlgComment(const QString& pluginPath, QPlainTextEdit* notes);
+    virtual std::int32_t Velk4_SetCorpAddList(const QString& pluginPath, QComboBox* list);
+    virtual std::int32_t Velk4_DrawSeiriken(const QString& pluginPath, QPainter* dc,
                                             const QByteArray& stopName, const QByteArray& dateText,
                                             const QByteArray& timeText, std::int32_t routeNumber,
                                             std::int16_t ticketNumber, std::int16_t stopIndex,

@@ -2,9 +2,12 @@
 
 // The resource library VelkP4Res of the fare unit: its dialogs, pickers, the name of the running
 // system, the byte-wise text functions and the ticket plug-in host. Texts cross as code page 932
-// bytes; window and drawing handles are Qt objects; numbers are 32-bit unless marked 16-bit.
+// bytes, but paths cross as QString, whole: a file's name may hold any character its system
+// allows, and only the settings file decides which of them it can keep. Window and drawing
+// handles are Qt objects; numbers are 32-bit unless marked 16-bit.
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
@@ -12,7 +15,6 @@
 
 class QComboBox;
 class QOperatingSystemVersion;
-class QString;
 class QPainter;
 class QPlainTextEdit;
 class QWidget;
@@ -69,10 +71,10 @@ VELKP4RES_API std::int32_t Call_dlg110(QWidget* owner, std::int32_t kind, const 
 VELKP4RES_API std::int32_t Call_dlg111(QWidget* owner, DateRecord& date);
 // Open-file dialog; the chosen path, or "" when cancelled. The filter is label and pattern pairs,
 // each ended by a NUL, the list ended by one more NUL.
-VELKP4RES_API QByteArray Velk3FileDlg(QWidget* owner, std::int32_t flags, const QByteArray& filter,
-                                      const QByteArray& initialName, const QByteArray& title);
+VELKP4RES_API QString Velk3FileDlg(QWidget* owner, std::int32_t flags, const QByteArray& filter,
+                                   const QString& initialName, const QByteArray& title);
 // Folder picker; the chosen folder, or "" when cancelled.
-VELKP4RES_API QByteArray Velk3FolderDlg(QWidget* owner, const QByteArray& prompt);
+VELKP4RES_API QString Velk3FolderDlg(QWidget* owner, const QByteArray& prompt);
 // Colour dialog; non-zero when a colour was chosen, the colour then holds it.
 VELKP4RES_API std::int32_t Velk3ChooseColor(QWidget* owner, std::int32_t& colour,
                                             CustomColourTable& customColours);
@@ -86,13 +88,13 @@ VELKP4RES_API std::int32_t LenB_ASCII(const QByteArray& text);
 // Count bytes of the text from the 1-based byte position; clipped to the text.
 VELKP4RES_API QByteArray MidB_ASCII(const QByteArray& text, std::int32_t start, std::int32_t count);
 // Non-zero when the file is a usable ticket plug-in; the record is then filled.
-VELKP4RES_API std::int32_t Velk4_GetPlgInfo(const QByteArray& pluginPath, PluginInfo& info);
+VELKP4RES_API std::int32_t Velk4_GetPlgInfo(const QString& pluginPath, PluginInfo& info);
 // Puts the plug-in's notes into the text box.
-VELKP4RES_API std::int32_t Velk4_SetPlgComment(const QByteArray& pluginPath, QPlainTextEdit* notes);
+VELKP4RES_API std::int32_t Velk4_SetPlgComment(const QString& pluginPath, QPlainTextEdit* notes);
 // Appends the plug-in's company names to the list.
-VELKP4RES_API std::int32_t Velk4_SetCorpAddList(const QByteArray& pluginPath, QComboBox* list);
+VELKP4RES_API std::int32_t Velk4_SetCorpAddList(const QString& pluginPath, QComboBox* list);
 // Draws the numbered ticket into the painter's device.
-VELKP4RES_API std::int32_t Velk4_DrawSeiriken(const QByteArray& pluginPath, QPainter* dc,
+VELKP4RES_API std::int32_t Velk4_DrawSeiriken(const QString& pluginPath, QPainter* dc,
                                               const QByteArray& stopName,
                                               const QByteArray& dateText,
                                               const QByteArray& timeText, std::int32_t routeNumber,

@@ -6,6 +6,10 @@
 RouteSession::RouteSession(const OptionsStore& options, Panel& panel)
     : options_(options), panel_(panel) {}
 
+RouteLookup RouteSession::lastLookup() const {
+    return {lookedIn_, lookedFor_, route_.position.StopCount};
+}
+
 void RouteSession::enter(const QString& routeText, const QString& sectionText) {
     route_.RouteText = routeText;
     route_.StartSection = startSectionFrom(sectionText);
@@ -14,8 +18,9 @@ void RouteSession::enter(const QString& routeText, const QString& sectionText) {
 QString RouteSession::routeNumber() const { return routeFileNumber(route_.RouteText); }
 
 RouteError RouteSession::loadFile(const QString& fareFolder) {
-    const RouteFileBytes file =
-        readRouteFileBytes(fareFolder + routeNumber() + QStringLiteral(".hy3"));
+    lookedIn_ = fareFolder;
+    lookedFor_ = fareFolder + routeNumber() + QStringLiteral(".hy3");
+    const RouteFileBytes file = readRouteFileBytes(lookedFor_);
     if (file.error != RouteError::None) return file.error;
     return load(readRouteFile(file.bytes));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "route/route_error.h"
+#include "route/route_error_details.h"
 #include "route/route_file.h"
 #include "route/route_load.h"
 
@@ -31,6 +32,8 @@ public:
 
     // Reads the route's fare file from the fare folder (separator included) and loads it.
     RouteError loadFile(const QString& fareFolder);
+    // Where the last loadFile looked and the count it read, for its message's details.
+    RouteLookup lastLookup() const;
     // Loads the records of a route file read: StopCount is taken first, then the count and the
     // starting section are checked, and only a file that passes replaces the table and the
     // position. A refused file leaves the previous route as it was.
@@ -67,4 +70,5 @@ private:
     RouteState route_;
     QString routeSetDate_;
     std::int16_t savedTsugiwaMode_ = 0;
+    QString lookedIn_, lookedFor_;
 };

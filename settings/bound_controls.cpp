@@ -11,6 +11,7 @@
 
 #include "options/options_store.h"
 #include "platform/colour.h"
+#include "settings/path_refusal.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ private:
 
 // The store keeps the group exclusive, so the button does not do it on its own: it stands in a
 // button group of its own that excludes nothing. It stays auto-exclusive, which is what makes
-// screen readers see an option button rather than a check box.
+// screen readers see an option button rather than a check box. Whatever puts it down (a click,
+// a key, the accessibility bus's "Toggle", setChecked) selects its option, and the store lets
+// the others of the group go; whatever lets the selected button go finds it down again, as an
+// option button is only let go by choosing another.
 class BoundChoice : public BoundOfKind<OptionKind::Choice> {
 public:
     BoundChoice(OptionsStore& store, ChoiceId id, QWidget* parent)
@@ -51,9 +55,9 @@ public:
         auto* alone = new QButtonGroup(button());
         alone->setExclusive(false);
         alone->addButton(button());
-        connect(button(), &QRadioButton::clicked, this, [this] {
-            store_.setValue(option_, true);
-            showValue();  // a click on the selected button leaves it selected
+        connect(button(), &QRadioButton::toggled, this, [this](bool down) {
+            if (down) store_.setValue(option_, true);
+            showValue();
         });
     }
     void showValue() override {
@@ -113,8 +117,16 @@ class BoundPath : public BoundOfKind<OptionKind::Path> {
 public:
     BoundPath(OptionsStore& store, PathId id, QWidget* parent)
         : BoundOfKind(store, id, new QLineEdit(parent)) {
-        connect(edit(), &QLineEdit::textEdited, this,
-                [this](const QString& text) { store_.setText(option_, text); });
+        // Typed, pasted or set through the accessibility bus alike.
+        connect(edit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (text == store_.text(option_)) return;
+            if (!pathRefusalText(text).isEmpty()) {
+                showValue();
+                emit refused(text);
+                return;
+            }
+            store_.setText(option_, text);
+        });
     }
     void showValue() override {
         if (edit()->text() != store_.text(option_)) edit()->setText(store_.text(option_));

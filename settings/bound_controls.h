@@ -8,9 +8,10 @@
 class OptionsStore;
 class QWidget;
 
-// A control of the options dialog bound to its option in the store, both ways: what the user
-// does writes the store at once, and a change of the store (a restore, start-up, another
-// control) shows in the control. One class per kind of option.
+// A control of the options dialog bound to its option in the store, both ways: whatever changes
+// the control (the mouse, the keyboard, an accessibility action, the program) writes the store at
+// once, as the control's own change signals tell it; and a change of the store (a restore,
+// start-up, another control) shows in the control. One class per kind of option.
 class BoundControl : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,11 @@ public:
     QWidget* widget() const { return widget_; }
     // Shows the store's value in the control, without it counting as the user's change.
     virtual void showValue() = 0;
+
+signals:
+    // A path box was given a path the settings file cannot keep; it shows its earlier value
+    // again, and the store has not changed.
+    void refused(const QString& path);
 
 protected:
     OptionsStore& store_;

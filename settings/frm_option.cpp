@@ -1,6 +1,7 @@
 #include "settings/frm_option.h"
 #include "options/option_ids.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,7 +15,6 @@
 #include "panel/digit_colours.h"
 #include "panel/numbering_styles.h"
 #include "platform/clock.h"
-#include "platform/cp932.h"
 #include "platform/file_browser.h"
 #include "platform/message_boxes.h"
 #include "preview/loaded_plugin.h"
@@ -22,6 +22,7 @@
 #include "reslib/resource_library.h"
 #include "settings/bound_controls.h"
 #include "settings/option_pickers.h"
+#include "settings/path_refusal.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ frmOption::frmOption(OptionsStore& store, LoadedPlugin& plugin, QWidget* parent)
     parts_ = layOutOptionDialog(*this, [this](OptionId id, QWidget* frame) {
         BoundControl* bound = makeBoundControl(store_, id, frame);
         controls_[id.index()] = bound;
+        // Told once the change that brought it has ended (a key press, an accessibility call,
+        // which then does not wait for the box).
+        connect(
+            bound, &BoundControl::refused, this,
+            [this](const QString& path) { refusePath(this, path); }, Qt::QueuedConnection);
         return bound->widget();
     });
     List1_ = findChild<QListWidget*>(QStringLiteral("List1"));
@@ -67,12 +73,17 @@ frmOption::frmOption(OptionsStore& store, LoadedPlugin& plugin, QWidget* parent)
 
 void frmOption::connectActions() {
     const auto button = [this](std::string_view name) { return findChild<QPushButton*>(qs(name)); };
+    // A page button put down shows its page, whatever put it down.
     for (int i = 0; i < 6; ++i)
-        connect(parts_.pageButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Option1_Click(i); });
+        connect(parts_.pageButtons[static_cast<std::size_t>(i)], &QPushButton::toggled, this,
+                [this, i](bool down) {
+                    if (down) Option1_Click(i);
+                });
     for (int i = 0; i < 2; ++i) {
-        connect(parts_.soundButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Option5_Click(i); });
+        connect(parts_.soundButtons[static_cast<std::size_t>(i)], &QPushButton::toggled, this,
+                [this, i](bool down) {
+                    if (down) Option5_Click(i);
+                });
         connect(button(kDataFolders[static_cast<std::size_t>(i)].row().picker.button),
                 &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
         connect(findChild<QPushButton*>(QStringLiteral("Command10(%1)").arg(i)),
@@ -87,7 +98,7 @@ void frmOption::connectActions() {
         } else if (row.picker.kind == PickerKind::File && id != ids::txtSeiriPlgDir) {
             // The plug-in's picker loads the plug-in as well; it belongs to the preview page.
             connect(button(row.picker.button), &QPushButton::clicked, this,
-                    [this, id] { pickFileInto(id); });
+                    [this, id] { pickFileInto(*id.as<OptionKind::Path>()); });
         }
     }
     connect(button(ids::txtSeiriPlgDir.row().picker.button), &QPushButton::clicked, this,
@@ -100,7 +111,7 @@ void frmOption::connectActions() {
 std::int32_t frmOption::SetPlgin(const QString& path) { return plugin_.load(path) ? 2 : 0; }
 
 void frmOption::showPlugin() {
-    resourceLibrary().Velk4_SetPlgComment(cp932::encode(plugin_.path()), txtPlginComment_);
+    resourceLibrary().Velk4_SetPlgComment(plugin_.path(), txtPlginComment_);
     List1_->clear();
     List1_->addItems(pluginPropertyLines(plugin_.info()));
 }
@@ -109,12 +120,14 @@ void frmOption::Command1_Click() {
     const PathId path = ids::txtSeiriPlgDir;
     const QString chosen = pickFile(this, path.row().picker);
     if (chosen.isEmpty()) return;
+    if (!pathRefusalText(chosen).isEmpty()) return refusePath(this, chosen);
     if (plugin_.choose(chosen)) {
         store_.setText(path, chosen);
         return;
     }
     messageBox(this, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-               MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("プラグインロードエラー"));
+               MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("プラグインロードエラー"),
+               QStringLiteral("プラグインのファイル：") + QFileInfo(chosen).absoluteFilePath());
 }
 
 void frmOption::Command11_Click() {
@@ -137,17 +150,21 @@ void frmOption::Option1_Click(int index) { parts_.pages->setCurrentIndex(index);
 void frmOption::Option5_Click(int index) { parts_.soundFrames->setCurrentIndex(index); }
 
 void frmOption::Command3_Click(int index) {
-    const QString path = GetPathString();
-    if (!path.isEmpty()) store_.setText(kDataFolders[static_cast<std::size_t>(index)], path);
+    takePickedPath(kDataFolders[static_cast<std::size_t>(index)], GetPathString());
 }
 
 void frmOption::Command10_Click(int index) {
     openFolderInFileBrowser(store_.text(kDataFolders[static_cast<std::size_t>(index)]));
 }
 
-void frmOption::pickFileInto(OptionId path) {
-    const QString chosen = pickFile(this, path.row().picker);
-    if (!chosen.isEmpty()) store_.setText(path, chosen);
+void frmOption::pickFileInto(PathId path) {
+    takePickedPath(path, pickFile(this, path.row().picker));
+}
+
+void frmOption::takePickedPath(PathId path, const QString& chosen) {
+    if (chosen.isEmpty()) return;
+    if (!pathRefusalText(chosen).isEmpty()) return refusePath(this, chosen);
+    store_.setText(path, chosen);
 }
 
 void frmOption::Command4_Click() {

@@ -76,7 +76,10 @@ private:
     void Command3_Click(int index);
     void Command10_Click(int index);
     // cmdSelectSound(i) and Command6(i): the path option's file picker.
-    void pickFileInto(OptionId path);
+    void pickFileInto(PathId path);
+    // A picked path into its option; an empty one (a cancelled picker) changes nothing, and one
+    // the settings file cannot keep is refused with a message.
+    void takePickedPath(PathId path, const QString& chosen);
     void Command4_Click();
     void applyRules(OptionId changed);
     void showPreviewColours();

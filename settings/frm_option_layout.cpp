@@ -11,6 +11,7 @@
 
 #include "platform/japanese_faces.h"
 #include "platform/twips.h"
+#include "settings/caption_text.h"
 #include "settings/frm_option_pages.h"
 #include "settings/option_page_builder.h"
 
@@ -76,7 +77,8 @@ OptionDialogParts layOutOptionDialog(QDialog& dialog, const OptionControlFactory
         const auto at = static_cast<std::size_t>(i);
         QPushButton* button = OptionPageBuilder::pushLike(
             QStringLiteral("Option1(%1)").arg(i), QString::fromUtf8(kPageButtonLines[at]), &dialog);
-        button->setAccessibleName(qs(optionPages()[at].button));
+        // The device's full-width blanks break the caption into lines; the name has none.
+        button->setAccessibleName(captionPieces(qs(optionPages()[at].button)).join(QString()));
         button->setGeometry(twips::rectToPixels(90, kPageButtonTop[at], 1250, 833));
         pageButtons->addButton(button);
         parts.pageButtons[at] = button;

@@ -54,6 +54,10 @@ void layOutLabelsPage(OptionPageBuilder& b) {
     auto* left = new QVBoxLayout;
     left->addWidget(b.control(ids::Check1));
     QGroupBox* labels = b.frame("Frame3");
+    // The frame has no caption: it is announced as the group of what the check box above it
+    // switches on.
+    labels->setAccessibleName(QString::fromUtf8(ids::Check1.row().label.data(),
+                                                qsizetype(ids::Check1.row().label.size())));
     auto* inLabels = frameLayout<QVBoxLayout>(labels);
     inLabels->setContentsMargins(6, 4, 6, 6);
     inLabels->addWidget(b.note("Label15",

@@ -45,6 +45,9 @@ QGroupBox* OptionPageBuilder::frame(std::string_view name) {
     QWidget* parent = row->parent.empty() ? pagesParent_ : frame(row->parent);
     auto* box = new QGroupBox(qs(row->caption), parent);
     box->setObjectName(qs(name));
+    // Announced by its own caption: a frame without a name of its own would be announced by the
+    // caption of the frame it stands in.
+    box->setAccessibleName(qs(row->caption));
     frames_.emplace(name, box);
     return box;
 }
@@ -133,7 +136,8 @@ QHBoxLayout* OptionPageBuilder::captionWithLists(OptionId holder,
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i == 0 && box) {
             box->setText(pieces[0]);
-            box->setAccessibleName(whole);
+            // The whole caption, the room left for the lists a plain blank.
+            box->setAccessibleName(pieces.join(u' '));
             row->addWidget(box);
         } else {
             QLabel* label = text(pieces[i], parent);

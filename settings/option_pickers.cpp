@@ -22,10 +22,10 @@ QByteArray fileFilterBytes(std::span<const FileFilter> filters) {
 }
 
 QString pickFile(QWidget* owner, const Picker& picker) {
-    return cp932::decode(resourceLibrary().Velk3FileDlg(owner, 0, fileFilterBytes(picker.filters),
-                                                        QByteArray(), library(picker.title)));
+    return resourceLibrary().Velk3FileDlg(owner, 0, fileFilterBytes(picker.filters), QString(),
+                                          library(picker.title));
 }
 
 QString pickFolder(QWidget* owner, std::string_view prompt) {
-    return cp932::decode(resourceLibrary().Velk3FolderDlg(owner, library(prompt)));
+    return resourceLibrary().Velk3FolderDlg(owner, library(prompt));
 }

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// The pickers of the options dialog, run by the resource library with the dialog as owner. Texts
-// go to the library in code page 932 and come back from it the same way.
+// The pickers of the options dialog, run by the resource library with the dialog as owner. Their
+// captions go to the library in code page 932; the paths chosen come back as they are.
 
 // A file picker's filter as the library takes it: each description and pattern ended by a NUL,
 // the list ended by one more.

@@ -163,6 +163,7 @@ TEST_F(ConsoleBacklight, TextNamedAsABitmapIsReportedAndOnlyTheLabelsChange) {
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(boxes.shown[0].details, QStringLiteral("画像ファイル：") + text);
     EXPECT_EQ(shown(), builtIn(0));  // as start-up left it
     expectLabels(QColor(0xFF, 0x00, 0xFF));
 }

@@ -3,6 +3,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -512,6 +513,59 @@ TEST_F(ConsoleLoad, AMessageEndsARefusedLoadAndOnlyALoadedRouteCanBeStepped) {
     EXPECT_EQ(console.route().position.CurrentIndex, 3);
     EXPECT_EQ(shownName(), QStringLiteral("停留所4"));
     EXPECT_TRUE(control<QPushButton>(console, "Command2(1)").isEnabled());
+}
+
+TEST_F(ConsoleLoad, ARefusedLoadSaysInItsDetailsWhereItLookedAndWhatWouldDo) {
+    writeRoute(QStringLiteral("12"), sampleRoute(20));
+    writeRoute(QStringLiteral("1"), sampleRoute(1));
+    writeFile(QStringLiteral("9.hy3"), encodeRouteFile({}, 0));
+    writeFile(QStringLiteral("7.hy3"), encodeRouteFile(sampleRoute(3)).left(9));
+    QDir(folder.path()).mkdir(QStringLiteral("5.hy3"));
+    const QString at = QDir::cleanPath(folder.path()) + u'/';
+    const QString fileAt = QStringLiteral("ファイル：") + at;
+    const QString check = QStringLiteral("内容を調べるには：fareunit-tool route check ") + at;
+    const auto looked = [](const QString& file, const QString& folder) {
+        return QStringLiteral("探したファイル：") + file +
+               QStringLiteral("\n運賃データのフォルダー：") + folder;
+    };
+    const struct {
+        const char *route, *section;
+        QString text, details;
+    } cases[] = {
+        {"44", "1", QStringLiteral("指定した系統のデータがありません..."),
+         looked(at + QStringLiteral("44.hy3"), at)},
+        {"5", "1", QStringLiteral("指定した系統のデータはファイルではなくフォルダーです。"),
+         looked(at + QStringLiteral("5.hy3"), at)},
+        {"12", "20",
+         QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
+                        "  解決法：正しい区間を入力して下さい."),
+         QStringLiteral("この系統で指定できる区間は 1〜19 です（データの数 20）。\n") + fileAt +
+             QStringLiteral("12.hy3")},
+        {"1", "1",
+         QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
+                        "  解決法：正しい区間を入力して下さい."),
+         QStringLiteral("この系統には指定できる区間がありません（データの数 1）。\n") + fileAt +
+             QStringLiteral("1.hy3")},
+        {"9", "1", QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."),
+         fileAt + QStringLiteral("9.hy3\n") + check + QStringLiteral("9.hy3")},
+        {"7", "1", QStringLiteral("停留所名の長さがファイルの終わりを超えています。"),
+         fileAt + QStringLiteral("7.hy3\n") + check + QStringLiteral("7.hy3")},
+    };
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        load(QString::fromUtf8(c.route), QString::fromUtf8(c.section));
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.route;
+        EXPECT_EQ(boxes.shown[0].text, c.text) << c.route;
+        EXPECT_EQ(boxes.shown[0].details, c.details) << c.route;
+    }
+    // A missing folder, given relative to the working folder, is named absolute.
+    options.setText(ids::Text2_0, QStringLiteral("no such/運賃"));
+    boxes.shown.clear();
+    load(QStringLiteral("12"), QStringLiteral("1"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString missing = QDir::currentPath() + QStringLiteral("/no such/運賃/");
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("運賃データのフォルダーが見つかりません。"));
+    EXPECT_EQ(boxes.shown[0].details, looked(missing + QStringLiteral("12.hy3"), missing));
 }
 
 TEST_F(ConsoleLoad, TheListsAreJoinedLeftToRight) {

@@ -25,7 +25,7 @@ class WatchedLibrary : public ResourceLibrary {
 public:
     ScopedReplacement<ResourceLibrarySeam> installed_{this};
     WatchedLibrary() {}
-    std::int32_t Velk4_DrawSeiriken(const QByteArray& plugin, QPainter* dc, const QByteArray& stop,
+    std::int32_t Velk4_DrawSeiriken(const QString& plugin, QPainter* dc, const QByteArray& stop,
                                     const QByteArray& date, const QByteArray& time,
                                     std::int32_t route, std::int16_t ticket, std::int16_t index,
                                     std::int16_t company) override {

@@ -36,11 +36,12 @@ public:
     ScopedReplacement<ResourceLibrarySeam> installed_{this};
     RecordingLibrary() {}
     struct Drawing {
-        QByteArray plugin, stop, date, time;
+        QString plugin;
+        QByteArray stop, date, time;
         std::int32_t route;
         std::int16_t ticket, index, company;
     };
-    std::int32_t Velk4_DrawSeiriken(const QByteArray& plugin, QPainter* dc, const QByteArray& stop,
+    std::int32_t Velk4_DrawSeiriken(const QString& plugin, QPainter* dc, const QByteArray& stop,
                                     const QByteArray& date, const QByteArray& time,
                                     std::int32_t route, std::int16_t ticket, std::int16_t index,
                                     std::int16_t company) override {
@@ -93,7 +94,7 @@ TEST(PreviewBoxTest, TheLibraryIsHandedTheTextsInCodePage932AndTheNumbersAsReque
     box.print(stop4(QStringLiteral("/plug/停留所.4SP")));
     ASSERT_EQ(library.drawings.size(), 1u);
     const RecordingLibrary::Drawing& d = library.drawings[0];
-    EXPECT_EQ(d.plugin, cp932::encode(QStringLiteral("/plug/停留所.4SP")));
+    EXPECT_EQ(d.plugin, QStringLiteral("/plug/停留所.4SP"));
     EXPECT_EQ(d.stop, cp932::encode(QStringLiteral("停留所4")));
     EXPECT_EQ(d.date, QByteArray("03-05-2026"));
     EXPECT_EQ(d.time, QByteArray("21:04:09"));

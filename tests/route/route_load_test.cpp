@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "options/option_ids.h"
+#include "route/route_error_details.h"
 #include "route/route_load.h"
 #include "tests/route/route_fixture.h"
 
@@ -40,6 +41,15 @@ TEST(RouteLoadText, FoldersSectionsAndRouteNumbers) {
     for (auto [in, out] :
          {std::pair{"", "0"}, {"00012", "12"}, {"12", "12"}, {"00000", "0"}, {"99999", "99999"}})
         EXPECT_EQ(routeFileNumber(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+TEST(RouteCheckCommand, APathIsOneWordOfTheCommandLine) {
+    for (auto [in, out] : {std::pair{"/data/12.hy3", "/data/12.hy3"},
+                           {"/データ/12.hy3", "/データ/12.hy3"},
+                           {"/my routes/12.hy3", "'/my routes/12.hy3'"},
+                           {"/o'clock/1.hy3", "'/o'\\''clock/1.hy3'"},
+                           {"/$HOME/1.hy3", "'/$HOME/1.hy3'"}})
+        EXPECT_EQ(shellWord(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 class RouteLoad : public SessionTest {};

@@ -1,6 +1,7 @@
 // The options dialog's buttons: the file and folder pickers, the colour picker with its custom
 // colours, opening a data folder in the file browser, and "OK".
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -96,7 +97,7 @@ TEST_F(FrmOptionActions, EachPathButtonRunsItsPickerAndOnlyAChosenPathReplacesTh
         SCOPED_TRACE(c.button);
         store.setText(c.target, before);
         pickers.calls.clear();
-        pickers.path = cp932::encode(chosen);
+        pickers.path = chosen;
         ASSERT_NE(button(c.button), nullptr);
         button(c.button)->click();
         ASSERT_EQ(pickers.calls.size(), 1u);
@@ -195,6 +196,15 @@ TEST_F(FrmOptionActions, TheFolderButtonsOpenTheirFolderInTheFileBrowser) {
     EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(QStringLiteral("/srv/放送 データ")));
     EXPECT_EQ(browser.opened[0].toLocalFile(), QStringLiteral("/srv/放送 データ"));
     EXPECT_EQ(browser.opened[1], QUrl::fromLocalFile(QStringLiteral("/srv/運賃データ")));
+    // A relative folder is opened where the program finds it, below its working folder; an
+    // empty one opens nothing.
+    store.setText(ids::Text2_0, QStringLiteral("routes/運賃"));
+    store.setText(ids::Text2_1, QString());
+    button("Command10(0)")->click();
+    button("Command10(1)")->click();
+    ASSERT_EQ(browser.opened.size(), 3u);
+    EXPECT_EQ(browser.opened[2].toLocalFile(),
+              QDir::currentPath() + QStringLiteral("/routes/運賃"));
     // The browser could not open them: nothing is reported, no picker is involved.
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(pickers.calls.empty());

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "options/option_ids.h"
@@ -277,12 +278,22 @@ TEST_F(FrmOptionLayout, EveryButtonAndOptionIsReachableByItsCaption) {
         return accessible::find(dialog, name, role);
     };
     const auto press = accessible::press;
+    // Names as they are spoken: the room a caption leaves for its lists is one blank.
+    const auto spoken = [](std::string_view label) {
+        return qs(label).replace(QRegularExpression(QStringLiteral("\u3000+")),
+                                 QStringLiteral(" "));
+    };
+    const char* pages[] = {"運賃データと放送用データ",
+                           "パネルと整理券番号表示",
+                           "デジタル部品と情報用数字",
+                           "停名の設定",
+                           "サウンド",
+                           "整理券プレビュー"};
     store.setValue(ids::Option3_1, -1);
     store.setValue(ids::chkUseSeiriPrev, 1);
     for (int i : {5, 2, 0, 3, 1, 4}) {
         SCOPED_TRACE(i);
-        QAccessibleInterface* button =
-            reach(qs(optionPages()[static_cast<std::size_t>(i)].button), QAccessible::RadioButton);
+        QAccessibleInterface* button = reach(QString::fromUtf8(pages[i]), QAccessible::RadioButton);
         ASSERT_NE(button, nullptr);
         press(button);
         EXPECT_TRUE(page(i)->isVisible());
@@ -298,7 +309,8 @@ TEST_F(FrmOptionLayout, EveryButtonAndOptionIsReachableByItsCaption) {
                 const OptionRow& row = id.row();
                 if (row.page != i || !dialog.control(id)->isVisible()) continue;
                 if (row.kind == OptionKind::Check) {
-                    EXPECT_NE(reach(qs(row.label), QAccessible::CheckBox), nullptr) << row.control;
+                    EXPECT_NE(reach(spoken(row.label), QAccessible::CheckBox), nullptr)
+                        << row.control;
                 } else if (row.kind == OptionKind::Choice) {
                     EXPECT_NE(reach(qs(row.label), QAccessible::RadioButton), nullptr)
                         << row.control;
@@ -307,6 +319,23 @@ TEST_F(FrmOptionLayout, EveryButtonAndOptionIsReachableByItsCaption) {
         }
     }
     EXPECT_NE(reach(QStringLiteral("OK"), QAccessible::Button), nullptr);
+}
+
+TEST_F(FrmOptionLayout, EachFrameIsAnnouncedByItsOwnCaptionAndNoNameHoldsFullWidthBlanks) {
+    for (const FrameRow& frame : optionFrames()) {
+        auto* box = find<QGroupBox>(qs(frame.name));
+        ASSERT_NE(box, nullptr) << frame.name;
+        // Frame3 has no caption; it holds what "整理券番号自動表示機能を使用" switches on.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                  frame.caption.empty() ? QStringLiteral("整理券番号自動表示機能を使用")
+                                        : qs(frame.caption))
+            << frame.name;
+    }
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        EXPECT_FALSE(name.contains(u'\u3000'))
+            << w->objectName().toStdString() << " " << name.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 
 #include "controls/kv_degit.h"
 #include "options/option_ids.h"
@@ -148,6 +152,72 @@ TEST_F(FrmOptionTest, WhatTheUserDoesIsInTheStoreAtOnce) {
     path->setFocus();
     QTest::keyClicks(path, QStringLiteral("/tmp/a.wav"));
     EXPECT_EQ(store.text(ids::txtSelectSound_9), QStringLiteral("/tmp/a.wav"));
+}
+
+// Whatever changes a control, the store follows: a click, the program's setChecked or setText,
+// and an accessibility action or text edit as a screen reader sends it.
+TEST_F(FrmOptionTest, EveryKindOfControlTakesItsValueWhateverChangesIt) {
+    const auto toggleAction = [](QWidget* w) {
+        QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+    };
+    using Change = std::function<void(QAbstractButton*)>;
+    const struct {
+        const char* how;
+        Change put;
+    } ways[] = {
+        {"click", [](QAbstractButton* b) { b->click(); }},
+        {"setChecked", [](QAbstractButton* b) { b->setChecked(true); }},
+        {"toggle", [](QAbstractButton* b) { b->toggle(); }},
+        {"accessibility", [&](QAbstractButton* b) { toggleAction(b); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        // An option button: its group never shows two down, and the selected one stays down.
+        store.setValue(ids::Option6_0, -1);
+        auto* first = widget<QRadioButton>(ids::Option6_0);
+        auto* second = widget<QRadioButton>(ids::Option6_1);
+        way.put(second);
+        EXPECT_TRUE(store.selected(ids::Option6_1));
+        EXPECT_FALSE(store.selected(ids::Option6_0));
+        EXPECT_TRUE(second->isChecked());
+        EXPECT_FALSE(first->isChecked());
+        way.put(second);
+        EXPECT_TRUE(second->isChecked());
+        EXPECT_TRUE(store.selected(ids::Option6_1));
+
+        store.setValue(ids::Check3_3, 0);
+        way.put(widget<QCheckBox>(ids::Check3_3));
+        EXPECT_TRUE(store.checked(ids::Check3_3));
+
+        // The page buttons and the sound page's two buttons show their page.
+        for (int i : {3, 0, 4}) {
+            way.put(
+                widget<QPushButton>(QStringLiteral("Option1(%1)").arg(i).toLatin1().constData()));
+            EXPECT_TRUE(
+                widget<QGroupBox>(QStringLiteral("Frame1(%1)").arg(i).toLatin1().constData())
+                    ->isVisibleTo(&dialog));
+            for (int j = 0; j < 6; ++j)
+                EXPECT_EQ(
+                    widget<QPushButton>(QStringLiteral("Option1(%1)").arg(j).toLatin1().constData())
+                        ->isChecked(),
+                    i == j);
+        }
+        for (int i : {1, 0}) {
+            way.put(
+                widget<QPushButton>(QStringLiteral("Option5(%1)").arg(i).toLatin1().constData()));
+            EXPECT_TRUE(
+                widget<QGroupBox>(QStringLiteral("Frame2(%1)").arg(i).toLatin1().constData())
+                    ->isVisibleTo(&dialog));
+        }
+    }
+    // A path box set by the program, and edited through the accessibility bus.
+    auto* path = widget<QLineEdit>(ids::txtSelectSound_9);
+    path->setText(QStringLiteral("/tmp/一.wav"));
+    EXPECT_EQ(store.text(ids::txtSelectSound_9), QStringLiteral("/tmp/一.wav"));
+    QAccessible::queryAccessibleInterface(path)->editableTextInterface()->replaceText(
+        0, int(path->text().size()), QStringLiteral("/tmp/二.wav"));
+    EXPECT_EQ(store.text(ids::txtSelectSound_9), QStringLiteral("/tmp/二.wav"));
 }
 
 TEST_F(FrmOptionTest, WhatTheStoreIsGivenShowsInTheControls) {

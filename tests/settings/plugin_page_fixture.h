@@ -63,7 +63,7 @@ protected:
     }
     // Chooses the file in the picker and clicks "...".
     void choose(const QString& path) {
-        library.path = cp932::encode(path);
+        library.path = path;
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     }
     QStringList properties() const {

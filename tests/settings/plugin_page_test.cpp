@@ -79,7 +79,7 @@ TEST_F(PluginPage, APluginWithBarcodesListsTenLinesAndItsCompanies) {
     EXPECT_EQ(library.calls[0].filter, cp932::encode(QStringLiteral("整理券プラグイン(*.4SP)")) +
                                            '\0' + "*.4SP" + '\0' + '\0');
     EXPECT_EQ(library.calls[0].title, cp932::encode(QStringLiteral("プラグインの選択")));
-    EXPECT_EQ(library.calls[0].initialName, QByteArray());
+    EXPECT_EQ(library.calls[0].initialName, QString());
 }
 
 TEST_F(PluginPage, ACancelledPickerOrARefusedFileKeepsThePreviousPlugin) {
@@ -104,6 +104,7 @@ TEST_F(PluginPage, ACancelledPickerOrARefusedFileKeepsThePreviousPlugin) {
                   QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("プラグインロードエラー"));
         EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(boxes.shown[0].details, QStringLiteral("プラグインのファイル：") + refused);
         EXPECT_EQ(store.text(ids::txtSeiriPlgDir), kExamples + QStringLiteral("full.4SP"));
         EXPECT_EQ(properties(), lines);
         EXPECT_EQ(dialog.txtPlginComment()->toPlainText(), notes);

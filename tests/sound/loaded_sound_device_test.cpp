@@ -32,6 +32,21 @@ TEST(LoadedSoundDeviceTest, TheFirstOpenLoadsTheMixerAndPlaysThroughIt) {
     EXPECT_EQ(device.mode(kAlias), SoundMode::NotOpen);
 }
 
+// A sound file is found by its name as given, whatever characters it holds: the paths of the
+// settings file, and names it could not keep as well.
+TEST(LoadedSoundDeviceTest, AFileOfAnyNameIsFound) {
+    SoundFiles files;
+    LoadedSoundDevice device;
+    for (const char* name : {"bell.wav", "発車ベル.wav", "運転士～夜.wav", "café.wav", "波〜.wav",
+                             "−1.wav", "🚌.wav"}) {
+        const QString path = files.write(QString::fromUtf8(name), sampleSounds::toneWave(50, 440));
+        device.open(kAlias, path, SoundKind::Wave);
+        ASSERT_TRUE(device.available());
+        EXPECT_EQ(device.mode(kAlias), SoundMode::Stopped) << name;
+        device.close(kAlias);
+    }
+}
+
 // Without the library every sound is silent, as without an audio device.
 TEST(LoadedSoundDeviceTest, AMissingLibraryLeavesEverySoundSilent) {
     SoundFiles files;

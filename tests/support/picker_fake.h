@@ -15,19 +15,21 @@ public:
         Kind kind;
         QWidget* owner;
         std::int32_t flags = 0;
-        QByteArray filter, initialName, title;  // file and folder pickers (prompt as title)
-        std::int32_t colour = 0;                // colour picker: the colour it was given
+        QByteArray filter;  // file picker
+        QString initialName;
+        QByteArray title;         // file and folder pickers (prompt as title)
+        std::int32_t colour = 0;  // colour picker: the colour it was given
         VelkP4Res::CustomColourTable customColours{};
     };
 
     ScriptedPickers() {}
 
-    QByteArray Velk3FileDlg(QWidget* owner, std::int32_t flags, const QByteArray& filter,
-                            const QByteArray& initialName, const QByteArray& title) override {
+    QString Velk3FileDlg(QWidget* owner, std::int32_t flags, const QByteArray& filter,
+                         const QString& initialName, const QByteArray& title) override {
         calls.push_back({Kind::File, owner, flags, filter, initialName, title});
         return path;
     }
-    QByteArray Velk3FolderDlg(QWidget* owner, const QByteArray& prompt) override {
+    QString Velk3FolderDlg(QWidget* owner, const QByteArray& prompt) override {
         calls.push_back({Kind::Folder, owner, 0, {}, {}, prompt});
         return path;
     }
@@ -39,8 +41,8 @@ public:
         return colourResult;
     }
 
-    // What the file and folder pickers return: the path in code page 932, empty when cancelled.
-    QByteArray path;
+    // What the file and folder pickers return: the path, empty when cancelled.
+    QString path;
     // What the colour picker leaves in its arguments, and its result (0: cancelled).
     std::optional<std::int32_t> colourLeft;
     std::optional<VelkP4Res::CustomColourTable> customColoursLeft;
