@@ -159,7 +159,18 @@ TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
          0,
          "使い方: fareunit-tool route from-gtfs FEED --route ROUTE [--direction 0|1 | --trip "
          "TRIP_ID] [--tickets MAP.csv] [--number N] -o OUTDIR"},
-        {{"route", "dump", "-h"}, 0, "使い方: fareunit-tool route dump N.hy3"},
+        {{"route", "dump", "-h"},
+         0,
+         "使い方: fareunit-tool route dump N.hy3 [--excel] [--all-columns]"},
+        {{"tape", "build", "--help"},
+         0,
+         "使い方: fareunit-tool tape build NN.csv -o NNtp.csv [--encoding CODE]"},
+        {{"route", "build", csv, "--encoding", "latin1", "-o", "x"},
+         2,
+         "fareunit-tool: 文字コード「latin1」は読めません。utf-8、cp932（shift_jis）、auto の"
+         "どれかを指定してください。"},
+        {{"tape", "dump", good}, 1, "fareunit-tool: {good}: 1 行: 値が 3 個ではありません"},
+        {{"settings", "dump", good}, 1, "fareunit-tool: {good}: ファイルは 618 バイトで、"},
         {{"route", "build", csv, "-o", "-"}, 0, ""},  // the route file itself on stdout
         {{"route", "dump", good}, 0, "停留所名,整理券番号,データ列1"},
         {{},
@@ -203,8 +214,9 @@ TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
         const ToolRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << shown.toStdString();
         const QByteArray& said = c.status == 0 ? r.out : r.err;
-        const QString expected =
-            QString::fromUtf8(c.firstLine).replace(QStringLiteral("{dir}"), dir.path());
+        const QString expected = QString::fromUtf8(c.firstLine)
+                                     .replace(QStringLiteral("{dir}"), dir.path())
+                                     .replace(QStringLiteral("{good}"), good);
         EXPECT_EQ(
             QString::fromUtf8(said.left(said.indexOf('\n'))).left(expected.size()).toStdString(),
             expected.toStdString())

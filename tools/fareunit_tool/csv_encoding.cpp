@@ -96,7 +96,7 @@ DecodedCsv decodeCsv(QByteArrayView bytes, CsvEncoding wanted) {
 QCommandLineOption csvEncodingOption() {
     return QCommandLineOption(
         QStringLiteral("encoding"),
-        QStringLiteral("CSV の文字コード: utf-8、cp932（shift_jis）、auto（初めの値: UTF-8 "
+        QStringLiteral("CSV の文字コード: utf-8、cp932（shift_jis）、auto（指定しないとき。UTF-8 "
                        "でなければ cp932）"),
         QStringLiteral("CODE"));
 }

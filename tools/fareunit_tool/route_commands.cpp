@@ -93,7 +93,7 @@ std::vector<ToolCommand> routeCommands() {
                                     QStringLiteral("N.hy3"));
     return {
         {QStringLiteral("route build"),
-         QStringLiteral("ROUTE.csv -o N.hy3"),
+         QStringLiteral("ROUTE.csv -o N.hy3 [--encoding CODE]"),
          QStringLiteral("CSV（1 行 1 停留所）から運賃データを作る"),
          QStringLiteral(
              "CSV（1 行に 1 停留所: 停留所名、整理券番号、データ列 1〜150。行末の 0 は省ける）\n"
@@ -107,7 +107,7 @@ std::vector<ToolCommand> routeCommands() {
          1,
          routeBuild},
         {QStringLiteral("route dump"),
-         QStringLiteral("N.hy3"),
+         QStringLiteral("N.hy3 [--excel] [--all-columns]"),
          QStringLiteral("運賃データを CSV にして標準出力へ"),
          QStringLiteral(
              "運賃データを route build が読む CSV（UTF-8、改行 LF）にして標準出力へ書きます。\n"

@@ -57,7 +57,7 @@ int tapeDump(const Invocation& call) {
 std::vector<ToolCommand> tapeCommands() {
     return {
         {QStringLiteral("tape build"),
-         QStringLiteral("NN.csv -o NNtp.csv"),
+         QStringLiteral("NN.csv -o NNtp.csv [--encoding CODE]"),
          QStringLiteral("CSV（1 行 1 放送）から放送用データを作る"),
          QStringLiteral(
              "CSV（1 行に 1 放送: 放送文、データ送り、サウンド。フラグを省けば 0）から\n"
@@ -75,7 +75,7 @@ std::vector<ToolCommand> tapeCommands() {
          1,
          tapeBuild},
         {QStringLiteral("tape dump"),
-         QStringLiteral("NNtp.csv"),
+         QStringLiteral("NNtp.csv [--excel]"),
          QStringLiteral("放送用データを CSV にして標準出力へ"),
          QStringLiteral("放送用データを tape build が読む CSV（UTF-8、改行 LF、見出し付き）にして\n"
                         "標準出力へ書きます。シミュレーターが読み込まないファイルは、その行と\n"
