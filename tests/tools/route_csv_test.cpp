@@ -27,6 +27,15 @@ TEST(RouteCsv, MissingAndEmptyNumbersAreZero) {
     EXPECT_EQ(route.stops[1], stop(QStringLiteral("市役所前"), 0));
 }
 
+// Excel writes empty cells up to the widest line its sheet ever had.
+TEST(RouteCsv, EmptyFieldsAfterTheLastValueDoNotCount) {
+    const RouteCsv route =
+        routeFromCsv("駅前,1,170" + QByteArray(",").repeated(200) + "\r\n終点,0,, ,\r\n");
+    ASSERT_FALSE(route.problem) << route.problem->message.toStdString();
+    EXPECT_EQ(route.stops, (std::vector{stop(QStringLiteral("駅前"), 1, {170}),
+                                        stop(QStringLiteral("終点"), 0)}));
+}
+
 TEST(RouteCsv, OnlyAFirstLineWithATextInItsSecondFieldIsAHeader) {
     struct Case {
         const char* text;

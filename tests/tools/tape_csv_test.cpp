@@ -16,7 +16,7 @@ TEST(TapeCsv, ReadsTheAnnouncementsWithTheirFlags) {
         "ご乗車ありがとうございます。\n"
         "\"次は、中央通り、北口です。\",1,2\n"
         "\n"
-        " 空白つき ,, -3\n");
+        " 空白つき ,, -3,,,\n");
     const std::vector<TapeEntry> expected{
         entry(QStringLiteral("ご乗車ありがとうございます。"), 0, 0),
         entry(QStringLiteral("次は、中央通り、北口です。"), 1, 2),

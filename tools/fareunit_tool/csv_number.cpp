@@ -38,3 +38,10 @@ QString visibleText(const QString& text) {
         if (c.unicode() < 0x20) c = QChar(char16_t(0x2400 + c.unicode()));
     return shown;
 }
+
+int filledFieldCount(const CsvRow& row) {
+    int count = static_cast<int>(row.fields.size());
+    while (count > 1 && row.fields[static_cast<std::size_t>(count - 1)].text.trimmed().isEmpty())
+        --count;
+    return count;
+}

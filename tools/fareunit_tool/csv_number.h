@@ -16,6 +16,10 @@ std::optional<std::int64_t> csvWholeNumber(QStringView text);
 // The field as a message shows it: control characters as their pictures ("1\0" as "1␀").
 QString visibleText(const QString& text);
 
+// How many fields of the row count: up to its last one that holds more than spaces (at least
+// one). Excel writes empty cells beyond the last value when its sheet once had them.
+int filledFieldCount(const CsvRow& row);
+
 // Whether the first row of a CSV is a header to pass over: its second field is there and holds
 // text without a digit ("整理券番号", "flag"). A field such as "1x" or "1\0" is a number written
 // wrong, and refused as one.

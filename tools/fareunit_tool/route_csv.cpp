@@ -60,17 +60,18 @@ std::optional<QString> stopNameProblem(const QString& name) {
 namespace {
 
 std::optional<RouteCsvProblem> readStop(const CsvRow& row, StopRecord& stop) {
-    if (row.fields.size() > kFieldCount)
+    const int fields = filledFieldCount(row);
+    if (fields > kFieldCount)
         return RouteCsvProblem{
             row.line, kFieldCount + 1,
             QStringLiteral("値が多すぎます。1行は停留所名、整理券番号、データ列1〜150の"
                            "%1 個までです（この行は %2 個）。")
                 .arg(kFieldCount)
-                .arg(row.fields.size())};
+                .arg(fields)};
     stop.StopName = row.fields[0].text;
     if (std::optional<QString> why = stopNameProblem(stop.StopName))
         return RouteCsvProblem{row.line, 1, *why};
-    for (int column = 2; column <= static_cast<int>(row.fields.size()); ++column) {
+    for (int column = 2; column <= fields; ++column) {
         const QString& text = row.fields[static_cast<std::size_t>(column - 1)].text;
         if (text.trimmed().isEmpty()) continue;
         const std::optional<std::int64_t> value = csvWholeNumber(text);

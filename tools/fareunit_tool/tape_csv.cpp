@@ -28,15 +28,16 @@ std::optional<RouteCsvProblem> textProblem(int line, const QString& text) {
 }
 
 std::optional<RouteCsvProblem> readEntry(const CsvRow& row, TapeEntry& entry) {
-    if (row.fields.size() > kFieldCount)
+    const int fields = filledFieldCount(row);
+    if (fields > kFieldCount)
         return RouteCsvProblem{
             row.line, kFieldCount + 1,
             QStringLiteral("値が多すぎます。1 行は放送文、データ送り、サウンドの 3 個までです"
                            "（この行は %1 個）。")
-                .arg(row.fields.size())};
+                .arg(fields)};
     entry.Text = row.fields[0].text;
     if (std::optional<RouteCsvProblem> p = textProblem(row.line, entry.Text)) return p;
-    for (int column = 2; column <= static_cast<int>(row.fields.size()); ++column) {
+    for (int column = 2; column <= fields; ++column) {
         const QString& text = row.fields[static_cast<std::size_t>(column - 1)].text;
         if (text.trimmed().isEmpty()) continue;
         const std::optional<std::int64_t> value = csvWholeNumber(text);
