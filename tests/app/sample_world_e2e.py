@@ -36,11 +36,12 @@ stops = [{"name": r[0], "ticket": int(r[1] or 0),
           "values": [int(v or 0) for v in r[2:]] + [0] * (VALUE_COLUMNS - len(r[2:]))}
          for r in rows]
 
-# The sample settings as fareunit-tool writes them out, one "name = value" a line.
+# The sample settings as fareunit-tool writes them out, one "name = value" a line, the caption
+# after "  # ".
 dump = subprocess.run([os.path.join(work, "fareunit-tool"), "settings", "dump",
                        os.path.join(work, "fareunit.in4")],
                       check=True, capture_output=True, text=True).stdout
-settings = dict(re.findall(r"^(\S+) = (.*)$", dump, re.M))
+settings = dict(re.findall(r'^(\S+) = ("(?:[^"]|"")*"|.*?)(?: +# .*)?$', dump, re.M))
 formats = {i: dict((k, int(v)) for k, v in re.findall(r"(\w+) (-?\d+)", settings[f"Degit({i})"]))
            for i in range(1, CELLS + 1)}
 

@@ -75,7 +75,7 @@ TEST_F(FareunitTool, BuildWritesTheRouteFileAndDumpGivesTheCsvBack) {
     const QString hy3b = dir.filePath(QStringLiteral("again.hy3"));
     EXPECT_EQ(run({"route", "build", again, "-o", hy3b}).status, 0);
     EXPECT_EQ(bytesOf(hy3b), bytesOf(hy3));
-    EXPECT_TRUE(dump.out.contains("\n\"中央,通り\",2,170,0,"));
+    EXPECT_TRUE(dump.out.contains("\n\"中央,通り\",2,170,0\n"));
 }
 
 TEST_F(FareunitTool, ARefusedCsvNamesFileLineAndFieldAndWritesNothing) {
@@ -159,11 +159,20 @@ TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
          0,
          "使い方: fareunit-tool route from-gtfs FEED --route ROUTE [--direction 0|1 | --trip "
          "TRIP_ID] [--tickets MAP.csv] [--number N] -o OUTDIR"},
-        {{"route", "dump", "-h"}, 0, "使い方: fareunit-tool route dump N.hy3"},
-        {{"route", "build", csv, "-o", "-"}, 0, ""},  // the route file itself on stdout
-        {{"route", "dump", good},
+        {{"route", "dump", "-h"},
          0,
-         "停留所名,整理券番号,データ列1,データ列2,データ列3,データ列4,"},
+         "使い方: fareunit-tool route dump N.hy3 [--excel] [--all-columns]"},
+        {{"tape", "build", "--help"},
+         0,
+         "使い方: fareunit-tool tape build NN.csv -o NNtp.csv [--encoding CODE]"},
+        {{"route", "build", csv, "--encoding", "latin1", "-o", "x"},
+         2,
+         "fareunit-tool: 文字コード「latin1」は読めません。utf-8、cp932（shift_jis）、auto の"
+         "どれかを指定してください。"},
+        {{"tape", "dump", good}, 1, "fareunit-tool: {good}: 1 行: 値が 3 個ではありません"},
+        {{"settings", "dump", good}, 1, "fareunit-tool: {good}: ファイルは 618 バイトで、"},
+        {{"route", "build", csv, "-o", "-"}, 0, ""},  // the route file itself on stdout
+        {{"route", "dump", good}, 0, "停留所名,整理券番号,データ列1"},
         {{},
          2,
          "fareunit-tool: コマンドを指定してください。（fareunit-tool --help で使い方を表示）"},
@@ -205,8 +214,9 @@ TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
         const ToolRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << shown.toStdString();
         const QByteArray& said = c.status == 0 ? r.out : r.err;
-        const QString expected =
-            QString::fromUtf8(c.firstLine).replace(QStringLiteral("{dir}"), dir.path());
+        const QString expected = QString::fromUtf8(c.firstLine)
+                                     .replace(QStringLiteral("{dir}"), dir.path())
+                                     .replace(QStringLiteral("{good}"), good);
         EXPECT_EQ(
             QString::fromUtf8(said.left(said.indexOf('\n'))).left(expected.size()).toStdString(),
             expected.toStdString())
@@ -241,8 +251,114 @@ TEST_F(FareunitTool, SettingsDumpPrintsTheOptionsByControlName) {
     const ToolRun r =
         run({"settings", "dump", put(QStringLiteral("fareunit.in4"), encodeSettings(records))});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.startsWith("[1 FolderRecord]\nText2(0) = \"/data\"\nText2(1) = \"\"\n"));
-    EXPECT_TRUE(r.out.contains("\nCheck3(0) = 1\n"));
+    EXPECT_TRUE(r.err.isEmpty());
+    EXPECT_TRUE(r.out.startsWith(
+        "[1 FolderRecord]\n"
+        "Text2(0) = \"/data\"            # 運賃データ(*.hy3)のあるフォルダー\n"
+        "Text2(1) = \"\"                 # 放送用データ(*****Tp.csv)のあるフォルダー\n"));
+    EXPECT_TRUE(r.out.contains(
+        "\nCheck3(0) = 1                 # 停留所の順番（区間・個数）を、…コマ目に表示する。\n"));
+}
+
+// A settings file has no header: a file of another kind is told by the values it would give,
+// which the simulator does not take.
+TEST_F(FareunitTool, SettingsDumpRefusesAFileThatIsNotASettingsFile) {
+    for (const char* name : {"12.hy3", "35.hy3", "50.hy3", "12tp.csv", "src/12.csv"}) {
+        const QString path = QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/routes/") + name;
+        const ToolRun r = run({"settings", "dump", path});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_TRUE(r.err.startsWith(("fareunit-tool: " + path + ": ").toUtf8())) << name;
+        EXPECT_TRUE(r.err.contains("設定ファイルではないか、壊れています。") ||
+                    r.err.contains("読み切る前に終わっています。"))
+            << r.err.toStdString();
+    }
+}
+
+// Japanese Excel saves "CSV" in Shift_JIS and opens UTF-8 only behind a byte order mark: a
+// route goes out to it and back unchanged, byte for byte.
+TEST_F(FareunitTool, ARouteMakesTheRoundTripThroughASpreadsheet) {
+    const QString text = QStringLiteral(
+        "停留所名,整理券番号,データ列1,データ列2\r\n～丁目－,1,0,0\r\n\"中央,通り\",2,170,0\r\n"
+        "車庫前,0,200,170\r\n");
+    const QString utf8 = put(QStringLiteral("utf8.csv"), text.toUtf8());
+    const QString sjis = put(QStringLiteral("sjis.csv"), cp932::encode(text));
+    const QString fromUtf8 = dir.filePath(QStringLiteral("a.hy3"));
+    const QString fromSjis = dir.filePath(QStringLiteral("b.hy3"));
+    const ToolRun a = run({"route", "build", utf8, "-o", fromUtf8});
+    ASSERT_EQ(a.status, 0) << a.err.toStdString();
+    EXPECT_TRUE(a.err.isEmpty());
+    const ToolRun b = run({"route", "build", sjis, "-o", fromSjis});
+    ASSERT_EQ(b.status, 0) << b.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(b.err),
+              QStringLiteral("fareunit-tool: %1: UTF-8 ではないので、コードページ932（Shift_JIS）"
+                             "として読みました。\n")
+                  .arg(sjis));
+    EXPECT_EQ(bytesOf(fromSjis), bytesOf(fromUtf8));
+    EXPECT_TRUE(run({"route", "build", sjis, "-q", "-o", fromSjis}).err.isEmpty());
+    EXPECT_EQ(run({"route", "build", sjis, "--encoding", "cp932", "-o", fromSjis}).status, 0);
+
+    // Told to read it as UTF-8, the build names the encoding and the line.
+    const ToolRun asUtf8 = run({"route", "build", sjis, "--encoding", "utf-8", "-o", "x.hy3"});
+    EXPECT_EQ(asUtf8.status, 1);
+    EXPECT_EQ(QString::fromUtf8(asUtf8.err),
+              QStringLiteral("fareunit-tool: %1: 1 行: UTF-8 として読めないバイトがあります。\n")
+                  .arg(sjis));
+    const ToolRun unknown = run({"route", "build", sjis, "--encoding", "euc-jp", "-o", "x.hy3"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains("文字コード「euc-jp」は読めません。"));
+
+    // The dump for Excel: a byte order mark, CR LF, the last columns of zeros left out; built
+    // again it gives the same route file, and dumped again the same bytes.
+    const ToolRun excel = run({"route", "dump", "--excel", fromSjis});
+    ASSERT_EQ(excel.status, 0);
+    EXPECT_EQ(excel.out, "\xEF\xBB\xBF" + text.toUtf8());
+    const QString saved = put(QStringLiteral("excel.csv"), excel.out);
+    const QString again = dir.filePath(QStringLiteral("again.hy3"));
+    ASSERT_EQ(run({"route", "build", saved, "-o", again}).status, 0);
+    EXPECT_EQ(bytesOf(again), bytesOf(fromUtf8));
+    EXPECT_EQ(run({"route", "dump", "--excel", again}).out, excel.out);
+    // Saved by Excel as "CSV" (Shift_JIS, no mark) it builds the same file too.
+    const QString resaved =
+        put(QStringLiteral("resaved.csv"), cp932::encode(QString::fromUtf8(excel.out).mid(1)));
+    ASSERT_EQ(run({"route", "build", resaved, "-q", "-o", again}).status, 0);
+    EXPECT_EQ(bytesOf(again), bytesOf(fromUtf8));
+
+    const ToolRun all = run({"route", "dump", "--all-columns", fromUtf8});
+    EXPECT_TRUE(all.out.startsWith("停留所名,整理券番号,データ列1,"));
+    EXPECT_TRUE(all.out.contains(",データ列150\n～丁目－,1,0,0,0,"));
+}
+
+// The announcement files of the samples go out to CSV and back to the same bytes; a CSV from a
+// spreadsheet, UTF-8 or Shift_JIS, becomes one.
+TEST_F(FareunitTool, TapeBuildAndDumpMakeTheRoundTrip) {
+    for (const char* name : {"12tp.csv", "35tp.csv", "50tp.csv"}) {
+        const QString sample = QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/routes/") + name;
+        for (const char* flag : {"--quiet", "--excel"}) {
+            const ToolRun dump = run({"tape", "dump", flag, sample});
+            ASSERT_EQ(dump.status, 0) << dump.err.toStdString();
+            const QString csv = put(QStringLiteral("tape.csv"), dump.out);
+            const QString built = dir.filePath(QStringLiteral("NNtp.csv"));
+            const ToolRun build = run({"tape", "build", csv, "-o", built});
+            ASSERT_EQ(build.status, 0) << build.err.toStdString();
+            EXPECT_EQ(bytesOf(built), bytesOf(sample)) << name << flag;
+        }
+    }
+    const QString text = QStringLiteral(
+        "放送文,データ送り,サウンド\nご乗車ありがとうございます。\n次は、～丁目です。,1,1\n");
+    const QByteArray expected = cp932::encode(
+        QStringLiteral("ご乗車ありがとうございます。,0,0\r\n次は、～丁目です。,1,1\r\n"));
+    for (const QByteArray& bytes : {text.toUtf8(), cp932::encode(text)}) {
+        const QString built = dir.filePath(QStringLiteral("77tp.csv"));
+        const ToolRun r =
+            run({"tape", "build", put(QStringLiteral("77.csv"), bytes), "-q", "-o", built});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(bytesOf(built), expected);
+    }
+    const ToolRun bad = run({"tape", "dump", put(QStringLiteral("bad.csv"), "駅前,1\r\n")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(
+        bad.err.endsWith(": 1 行: 値が 3 個ではありません（空の行も 1 個と数えます）。"
+                         "シミュレーターはこのファイルを読み込みません。\n"));
 }
 
 }  // namespace
@@ -253,10 +369,26 @@ namespace {
 // a first start has otherwise, and a file that is already there is never written over.
 TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
     const QString examples = dir.filePath(QStringLiteral("サンプル"));
-    ASSERT_TRUE(QDir().mkpath(examples));
+    ASSERT_TRUE(QDir().mkpath(examples + QStringLiteral("/routes")));
+    ASSERT_TRUE(QDir().mkpath(examples + QStringLiteral("/sounds")));
+    put(QStringLiteral("サンプル/sounds/chime.wav"), "RIFF");
     const QString in4 = dir.filePath(QStringLiteral("fareunit.in4"));
     const ToolRun init = run({"settings", "init", "--examples", examples, "-o", in4});
     ASSERT_EQ(init.status, 0) << init.err.toStdString();
+    // What the folder lacks is named, and written all the same.
+    EXPECT_EQ(QString::fromUtf8(init.err),
+              QStringLiteral("fareunit-tool: %1/sounds/tune.mid: 警告: ありません。設定にはこの"
+                             "まま書きます。\n")
+                      .arg(examples) +
+                  QStringLiteral("fareunit-tool: %1/plugins/full.4SP: 警告: ありません。設定には"
+                                 "このまま書きます。\n")
+                      .arg(examples) +
+                  QStringLiteral("fareunit-tool: %1/pictures/on1-night.jpg: 警告: ありません。"
+                                 "設定にはこのまま書きます。\n")
+                      .arg(examples) +
+                  QStringLiteral("fareunit-tool: %1/pictures/on2-lit.jpg: 警告: ありません。"
+                                 "設定にはこのまま書きます。\n")
+                      .arg(examples));
 
     const QByteArray bytes = bytesOf(in4);
     const DecodedSettings read = decodeSettings(bytes, SettingsRecords{});
@@ -310,6 +442,13 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
     const ToolRun noFolder =
         run({"settings", "init", "--examples", dir.filePath("missing"), "-o", dir.filePath("b")});
     EXPECT_EQ(noFolder.status, 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("b")));
+    // A folder with none of the sample files is not the sample world.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("empty")));
+    const ToolRun empty =
+        run({"settings", "init", "--examples", dir.filePath("empty"), "-o", dir.filePath("b")});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_TRUE(empty.err.contains("サンプルのフォルダーではありません"));
     EXPECT_FALSE(QFile::exists(dir.filePath("b")));
 }
 

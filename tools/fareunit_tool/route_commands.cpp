@@ -2,6 +2,7 @@
 // simulator would make of one.
 
 #include "route/route_file.h"
+#include "tools/fareunit_tool/csv_encoding.h"
 #include "tools/fareunit_tool/route_check.h"
 #include "tools/fareunit_tool/route_csv.h"
 #include "tools/fareunit_tool/tool_commands.h"
@@ -15,16 +16,15 @@ int routeBuild(const Invocation& call) {
         call.io.error({}, QStringLiteral("書き出すファイルを -o で指定してください。"));
         return kUsage;
     }
+    const std::optional<CsvEncoding> encoding = csvEncodingOf(call);
+    if (!encoding) return kUsage;
     const std::optional<QByteArray> csv = call.io.read(csvPath, kMaxDataFileBytes);
     if (!csv) return kUsage;
     const QString shown = shownPath(csvPath);
-    const RouteCsv route = routeFromCsv(*csv);
+    const RouteCsv route = routeFromCsv(*csv, *encoding);
+    if (route.decoded.fellBack && !route.problem) call.io.note(shown, fallBackNote());
     if (route.problem) {
-        const RouteCsvProblem& p = *route.problem;
-        QString where = QStringLiteral("%1 行").arg(p.line);
-        if (p.column > 0) where += QStringLiteral(" %1 列目").arg(p.column);
-        if (p.character > 0) where += QStringLiteral(" %1 文字目").arg(p.character);
-        call.io.error(shown, where + QStringLiteral(": ") + p.message);
+        call.io.error(shown, csvProblemText(*route.problem));
         return kProblem;
     }
     if (route.stops.empty()) {
@@ -49,8 +49,10 @@ int routeDump(const Invocation& call) {
                            "で確かめてください。"));
         return kProblem;
     }
-    call.io.out(QString::fromUtf8(routeToCsv(contents.records)));
-    return kDone;
+    const RouteCsvLayout layout{call.isSet(QStringLiteral("all-columns")),
+                                call.isSet(QStringLiteral("excel"))};
+    return call.io.write(QStringLiteral("-"), routeToCsv(contents.records, layout)) ? kDone
+                                                                                    : kUsage;
 }
 
 // Checks each file in turn; with several, each file's findings come under its name and a last
@@ -91,21 +93,30 @@ std::vector<ToolCommand> routeCommands() {
                                     QStringLiteral("N.hy3"));
     return {
         {QStringLiteral("route build"),
-         QStringLiteral("ROUTE.csv -o N.hy3"),
+         QStringLiteral("ROUTE.csv -o N.hy3 [--encoding CODE]"),
          QStringLiteral("CSV（1 行 1 停留所）から運賃データを作る"),
-         QStringLiteral("CSV（UTF-8、1 行に 1 停留所: 停留所名、整理券番号、データ列 1〜150）から\n"
-                        "運賃データ（.hy3）を作ります。ROUTE.csv が - なら標準入力から読みます。\n"
-                        "問題のある行があれば、その行と列を示して何も書きません。"),
-         {output},
+         QStringLiteral(
+             "CSV（1 行に 1 停留所: 停留所名、整理券番号、データ列 1〜150。行末の 0 は省ける）\n"
+             "から運賃データ（.hy3）を作ります。ROUTE.csv が - なら標準入力から読みます。\n"
+             "文字コードは UTF-8（BOM はあってもなくてもよい）を先に試し、UTF-8 でなければ\n"
+             "コードページ932（Shift_JIS、日本語版 Excel の「CSV」）として読みます。\n"
+             "問題のある行があれば、その行と列を示して何も書きません。"),
+         {output, csvEncodingOption()},
          {},
          1,
          1,
          routeBuild},
         {QStringLiteral("route dump"),
-         QStringLiteral("N.hy3"),
+         QStringLiteral("N.hy3 [--excel] [--all-columns]"),
          QStringLiteral("運賃データを CSV にして標準出力へ"),
-         QStringLiteral("運賃データを route build が読む CSV にして標準出力へ書きます。"),
-         {},
+         QStringLiteral(
+             "運賃データを route build が読む CSV（UTF-8、改行 LF）にして標準出力へ書きます。\n"
+             "データ列は、どの停留所でも 0 の末尾の列を省きます。"),
+         {QCommandLineOption(
+              QStringLiteral("excel"),
+              QStringLiteral("Excel が開ける形で書く（UTF-8 の BOM 付き、改行 CR LF）")),
+          QCommandLineOption(QStringLiteral("all-columns"),
+                             QStringLiteral("データ列 1〜150 をすべて書く"))},
          {},
          1,
          1,

@@ -2,21 +2,16 @@
 
 #include <QStringList>
 #include <limits>
+#include <utility>
 
 #include "platform/cp932.h"
 #include "platform/le_codec.h"
+#include "tools/fareunit_tool/csv_number.h"
 #include "tools/fareunit_tool/csv_reader.h"
 
 namespace {
 
 constexpr int kFieldCount = 2 + StopRecord::kValueCount;
-
-std::optional<int> number(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok) return std::nullopt;
-    return value;
-}
 
 QString fieldName(int column) {
     if (column == 1) return QStringLiteral("停留所名");
@@ -26,23 +21,33 @@ QString fieldName(int column) {
 
 }  // namespace
 
-std::optional<QString> stopNameProblem(const QString& name) {
-    const QByteArray bytes = cp932::encode(name);
-    if (cp932::decode(bytes) != name) {
-        int character = 1;
-        for (qsizetype i = 0; i < name.size(); ++character) {
-            const qsizetype width = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-            const QString one = name.mid(i, width);
-            if (cp932::decode(cp932::encode(one)) != one)
-                return QStringLiteral(
-                           "停留所名の %1 文字目「%2」(U+%3) はコードページ932で表せません。")
-                    .arg(character)
-                    .arg(one)
-                    .arg(one.toUcs4().value(0), 4, 16, QChar(u'0'));
-            i += width;
-        }
-        return QStringLiteral("停留所名をコードページ932で表せません。");
+QString csvProblemText(const RouteCsvProblem& p) {
+    QString where = QStringLiteral("%1 行").arg(p.line);
+    if (p.column > 0) where += QStringLiteral(" %1 列目").arg(p.column);
+    if (p.character > 0) where += QStringLiteral(" %1 文字目").arg(p.character);
+    return where + QStringLiteral(": ") + p.message;
+}
+
+std::optional<QString> cp932Problem(const QString& text, const QString& what) {
+    if (cp932::decode(cp932::encode(text)) == text) return std::nullopt;
+    int character = 1;
+    for (qsizetype i = 0; i < text.size(); ++character) {
+        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, width);
+        if (cp932::decode(cp932::encode(one)) != one)
+            return QStringLiteral("%1の %2 文字目「%3」(U+%4) はコードページ932で表せません。")
+                .arg(what)
+                .arg(character)
+                .arg(one)
+                .arg(one.toUcs4().value(0), 4, 16, QChar(u'0'));
+        i += width;
     }
+    return QStringLiteral("%1をコードページ932で表せません。").arg(what);
+}
+
+std::optional<QString> stopNameProblem(const QString& name) {
+    if (std::optional<QString> why = cp932Problem(name, QStringLiteral("停留所名"))) return why;
+    const QByteArray bytes = cp932::encode(name);
     if (bytes.size() > LeWriter::kMaxText16Bytes)
         return QStringLiteral(
                    "停留所名が %1 バイトあります。長さの欄（16ビット）に入るのは %2 "
@@ -55,31 +60,31 @@ std::optional<QString> stopNameProblem(const QString& name) {
 namespace {
 
 std::optional<RouteCsvProblem> readStop(const CsvRow& row, StopRecord& stop) {
-    if (row.fields.size() > kFieldCount)
+    const int fields = filledFieldCount(row);
+    if (fields > kFieldCount)
         return RouteCsvProblem{
             row.line, kFieldCount + 1,
             QStringLiteral("値が多すぎます。1行は停留所名、整理券番号、データ列1〜150の"
                            "%1 個までです（この行は %2 個）。")
                 .arg(kFieldCount)
-                .arg(row.fields.size())};
+                .arg(fields)};
     stop.StopName = row.fields[0].text;
     if (std::optional<QString> why = stopNameProblem(stop.StopName))
         return RouteCsvProblem{row.line, 1, *why};
-    for (int column = 2; column <= static_cast<int>(row.fields.size()); ++column) {
+    for (int column = 2; column <= fields; ++column) {
         const QString& text = row.fields[static_cast<std::size_t>(column - 1)].text;
         if (text.trimmed().isEmpty()) continue;
-        const std::optional<int> value = number(text);
+        const std::optional<std::int64_t> value = csvWholeNumber(text);
         if (!value)
-            return RouteCsvProblem{
-                row.line, column,
-                QStringLiteral("%1「%2」は整数ではありません。").arg(fieldName(column), text)};
+            return RouteCsvProblem{row.line, column,
+                                   QStringLiteral("%1「%2」は整数ではありません。")
+                                       .arg(fieldName(column), visibleText(text))};
         if (*value < std::numeric_limits<std::int16_t>::min() ||
             *value > std::numeric_limits<std::int16_t>::max())
             return RouteCsvProblem{
                 row.line, column,
                 QStringLiteral("%1 %2 は16ビットの範囲（-32768〜32767）を超えています。")
-                    .arg(fieldName(column))
-                    .arg(*value)};
+                    .arg(fieldName(column), text.trimmed())};
         const auto v = static_cast<std::int16_t>(*value);
         if (column == 2)
             stop.TicketNumber = v;
@@ -89,58 +94,57 @@ std::optional<RouteCsvProblem> readStop(const CsvRow& row, StopRecord& stop) {
     return std::nullopt;
 }
 
-bool isHeader(const CsvRow& row) {
-    return row.fields.size() >= 2 && !row.fields[1].text.trimmed().isEmpty() &&
-           !number(row.fields[1].text);
-}
-
 }  // namespace
 
-RouteCsv routeFromCsv(QByteArrayView utf8) {
+RouteCsv routeFromCsv(QByteArrayView bytes, CsvEncoding encoding) {
     RouteCsv result;
-    int badLine = 0;
-    const std::optional<QString> text = decodeUtf8Text(utf8, badLine);
+    result.decoded = decodeCsv(bytes, encoding);
+    const std::optional<QString> text = std::move(result.decoded.text);
+    result.decoded.text.reset();
     if (!text) {
-        result.problem =
-            RouteCsvProblem{badLine, 0, QStringLiteral("UTF-8 として読めないバイトがあります。")};
+        result.problem = RouteCsvProblem{result.decoded.badLine, 0, result.decoded.problem};
         return result;
     }
-    const CsvTable table = readCsv(*text);
-    if (table.error) {
-        result.problem =
-            RouteCsvProblem{table.error->line, 0, table.error->message, table.error->column};
-        return result;
-    }
-    std::span<const CsvRow> rows = table.rows;
-    if (!rows.empty() && isHeader(rows.front())) rows = rows.subspan(1);
-    for (const CsvRow& row : rows) {
+    bool first = true;
+    const std::optional<CsvError> error = forEachCsvRow(*text, [&](CsvRow&& row) {
+        if (std::exchange(first, false) && isHeaderRow(row)) return true;
         if (static_cast<int>(result.stops.size()) == StopTable::kCapacity) {
             result.problem = RouteCsvProblem{
                 row.line, 1,
                 QStringLiteral(
                     "停留所が %1 件を超えています。シミュレーターが読み込めるのは %1 件までです。")
                     .arg(StopTable::kCapacity)};
-            break;
+            return false;
         }
         StopRecord stop;
-        if (std::optional<RouteCsvProblem> p = readStop(row, stop)) {
-            result.problem = p;
-            break;
-        }
+        result.problem = readStop(row, stop);
+        if (result.problem) return false;
         result.stops.push_back(std::move(stop));
-    }
+        return true;
+    });
+    if (error) result.problem = RouteCsvProblem{error->line, 0, error->message, error->column};
     if (result.problem) result.stops.clear();
     return result;
 }
 
-QByteArray routeToCsv(std::span<const StopRecord> stops) {
+QByteArray routeToCsv(std::span<const StopRecord> stops, RouteCsvLayout layout) {
+    int columns = StopRecord::kValueCount;
+    if (!layout.allColumns) {
+        columns = 0;
+        for (const StopRecord& stop : stops)
+            for (int c = columns; c < StopRecord::kValueCount; ++c)
+                if (stop.values[static_cast<std::size_t>(c)] != 0) columns = c + 1;
+    }
+    const QString lineEnd = layout.excel ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QStringList header;
-    for (int column = 1; column <= kFieldCount; ++column) header << fieldName(column);
-    QString out = header.join(u',') + u'\n';
+    for (int field = 1; field <= 2 + columns; ++field) header << fieldName(field);
+    QString out =
+        (layout.excel ? QStringLiteral("\uFEFF") : QString()) + header.join(u',') + lineEnd;
     for (const StopRecord& stop : stops) {
         QStringList fields{csvField(stop.StopName), QString::number(stop.TicketNumber)};
-        for (std::int16_t v : stop.values) fields << QString::number(v);
-        out += fields.join(u',') + u'\n';
+        for (int c = 0; c < columns; ++c)
+            fields << QString::number(stop.values[static_cast<std::size_t>(c)]);
+        out += fields.join(u',') + lineEnd;
     }
     return out.toUtf8();
 }

@@ -16,6 +16,7 @@ int settingsDump(const Invocation& call) {
     if (!bytes) return kUsage;
     const SettingsDump dump = dumpSettings(*bytes);
     call.io.out(dump.text);
+    for (const QString& warning : dump.warnings) call.io.warn(shownPath(path), warning);
     if (!dump.problem) return kDone;
     call.io.error(shownPath(path), *dump.problem);
     return kProblem;
@@ -39,6 +40,20 @@ int settingsInit(const Invocation& call) {
         call.io.error(output, QStringLiteral("すでにあるので、書き換えません。"));
         return kUsage;
     }
+    // A folder without any of the sample files is not the sample world: a settings file of
+    // paths that lead nowhere would only load a simulator that finds nothing.
+    QStringList missing;
+    const QStringList files = exampleFiles(examples);
+    for (const QString& file : files)
+        if (!QFileInfo::exists(file)) missing << file;
+    if (missing.size() == files.size()) {
+        call.io.error(examples,
+                      QStringLiteral("サンプルのフォルダーではありません（routes、sounds、"
+                                     "plugins、pictures のどれもありません）。"));
+        return kUsage;
+    }
+    for (const QString& file : missing)
+        call.io.warn(file, QStringLiteral("ありません。設定にはこのまま書きます。"));
     return call.io.write(output, encodeSettings(exampleSettings(examples))) ? kDone : kUsage;
 }
 
@@ -51,7 +66,10 @@ std::vector<ToolCommand> settingsCommands() {
          QStringLiteral("設定ファイルの全項目を表示する"),
          QStringLiteral(
              "設定ファイル（.in4）の全項目を、ファイルの順に 1 行 1 項目で標準出力へ書きます。\n"
-             "オプション画面の項目はコントロール名で示します。"),
+             "オプション画面の項目はコントロール名で示し、# の後に画面の見出しを添えます。\n"
+             "途中で終わっているファイルや、シミュレーターが読み込まない値（0 か 1 でない\n"
+             "チェックボックスなど）のあるファイルは、その項目までを書いて終了コード 1 で\n"
+             "終わります（運賃データなど、設定ファイルでないファイルはこうなります）。"),
          {},
          {},
          1,

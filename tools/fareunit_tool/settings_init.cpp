@@ -22,19 +22,19 @@ constexpr std::int32_t kChosen = -1;
 
 }  // namespace
 
-SettingsRecords exampleSettings(const QString& examplesFolder) {
+QStringList exampleFiles(const QString& examplesFolder) {
     const QDir examples(QDir(examplesFolder).absolutePath());
-    const QString routes = QDir::toNativeSeparators(examples.filePath(QStringLiteral("routes")));
-    const QString chime =
-        QDir::toNativeSeparators(examples.filePath(QStringLiteral("sounds/chime.wav")));
-    const QString tune =
-        QDir::toNativeSeparators(examples.filePath(QStringLiteral("sounds/tune.mid")));
-    const QString plugin =
-        QDir::toNativeSeparators(examples.filePath(QStringLiteral("plugins/full.4SP")));
-    const QString nightPicture =
-        QDir::toNativeSeparators(examples.filePath(QStringLiteral("pictures/on1-night.jpg")));
-    const QString litPicture =
-        QDir::toNativeSeparators(examples.filePath(QStringLiteral("pictures/on2-lit.jpg")));
+    QStringList files;
+    for (const char* name : {"routes", "sounds/chime.wav", "sounds/tune.mid", "plugins/full.4SP",
+                             "pictures/on1-night.jpg", "pictures/on2-lit.jpg"})
+        files << QDir::toNativeSeparators(examples.filePath(QLatin1String(name)));
+    return files;
+}
+
+SettingsRecords exampleSettings(const QString& examplesFolder) {
+    const QStringList files = exampleFiles(examplesFolder);
+    const QString &routes = files[0], &chime = files[1], &tune = files[2], &plugin = files[3],
+                  &nightPicture = files[4], &litPicture = files[5];
 
     SettingsRecords records;
     OptionRecords& o = records.options;

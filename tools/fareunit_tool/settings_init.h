@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "settings/settings_file.h"
 
@@ -12,3 +13,7 @@
 // digit and the step sound by data column are prepared for route 50 (data columns 31 and 30), but
 // left off as a first start has them. Every other field is what a first start without a file uses.
 SettingsRecords exampleSettings(const QString& examplesFolder);
+
+// The folder and files of EXAMPLES that those settings name, as absolute paths: the data folder
+// first, then the sounds, the plug-in and the pictures.
+QStringList exampleFiles(const QString& examplesFolder);

@@ -52,6 +52,10 @@ void ToolIo::info(const QString& text) const {
     if (!quiet_) put(stdout, text);
 }
 
+void ToolIo::note(const QString& file, const QString& text) const {
+    if (!quiet_) put(stderr, messageLine(file, text));
+}
+
 void ToolIo::warn(const QString& file, const QString& text) const {
     if (!quiet_) put(stderr, messageLine(file, QStringLiteral("警告: ") + text));
 }

@@ -16,6 +16,9 @@ public:
     void out(const QString& text) const;
     // A line that reports what was done (files written, a summary): on stdout, left out with -q.
     void info(const QString& text) const;
+    // A note on stderr about how an input was read: left out with -q. Never on stdout, which may
+    // carry the file written.
+    void note(const QString& file, const QString& text) const;
     // A warning on stderr: left out with -q, and never changing the exit status alone.
     void warn(const QString& file, const QString& text) const;
     // An error on stderr.
