@@ -3,7 +3,8 @@
 # desktop entry's Exec line is run on the virtual screen of atspi_session.sh (install-test.sh),
 # both windows show, route 12 is typed on the keypad and loads from the user's copy of the
 # sample world (its first stop on the panel, then one step on the second with a fare from ticket
-# 1, the names as the copy's CSV has them), the control panel is closed with "はい", and
+# 1, the names as the copy's CSV has them; the keys' chimes load the mixer library from the
+# package's library folder), the control panel is closed with "はい", and
 # the settings are then in ~/.config/fareunit/fareunit.in4, the copy in
 # ~/.local/share/fareunit/examples, and nothing beside the programs.
 import configparser
@@ -61,6 +62,15 @@ press(console, "データ送り")
 wait_until(f"the second stop {stops[1]} on the panel", lambda: line.description,
            accept=lambda name: name == stops[1])
 fare = wait_until("a fare in the cell of ticket 1", lambda: cell.description.strip())
+# Every key chimed: the mixer library was loaded from the package's own library folder.
+
+
+def mixer():
+    with open(f"/proc/{process.pid}/maps") as maps:
+        return next((line.split()[-1] for line in maps if "libFareUnitMixer" in line), None)
+
+
+mixer_library = wait_until("the mixer library loaded for the chimes", mixer)
 screenshot("route-12.png")
 
 subprocess.run(["wmctrl", "-c", "集中操作盤"], check=True)
@@ -82,5 +92,6 @@ dump = subprocess.run(["fareunit-tool", "settings", "dump", SETTINGS], check=Tru
 if os.path.join(COPY, "routes") not in dump:
     fail(f"the settings file does not point at the copy:\n{dump}")
 print(f"installed start: {program} from {ENTRY}, both windows, route 12 from {COPY} "
-      f"({stops[0]}, then {stops[1]} with {fare} yen from ticket 1), settings in {SETTINGS} "
+      f"({stops[0]}, then {stops[1]} with {fare} yen from ticket 1), chimes through "
+      f"{mixer_library}, settings in {SETTINGS} "
       f"({os.path.getsize(SETTINGS)} bytes)")
