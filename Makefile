@@ -9,9 +9,10 @@ build_dir_default = build
 build_dir_ci = build-ci
 build_dir_sanitize = build-sanitize
 build_dir_fuzz = build-fuzz
+build_dir_package = build-package
 BUILD_DIR = $(or $(build_dir_$(PRESET)),$(error unknown PRESET $(PRESET)))
 
-.PHONY: deps build run test sanitize-build sanitize-test fuzz bench clean
+.PHONY: deps build run test sanitize-build sanitize-test fuzz bench package install-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -50,5 +51,21 @@ fuzz: deps
 bench: build
 	@bash scripts/run-benchmarks.sh $(BUILD_DIR)
 
+# The Debian package, from a release build of the simulator and its tool in build-package/:
+# CPack's .deb there, which lintian must pass without an error (packaging/CMakeLists.txt).
+package:
+	@bash scripts/install-deps.sh package
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	rm -f build-package/fareunit_*.deb
+	cd build-package && cpack -G DEB
+	lintian --fail-on error build-package/fareunit_*.deb
+
+# Installs the package in a fresh Debian 12 in INSTALL_ROOT and starts it there from its desktop
+# entry on a virtual screen (scripts/install-test.sh). Needs root and the package mirror.
+INSTALL_ROOT ?= /tmp/fareunit-install-root
+install-test: package
+	bash scripts/install-test.sh build-package/fareunit_*.deb $(INSTALL_ROOT)
+
 clean:
-	rm -rf build build-ci build-sanitize build-fuzz
+	rm -rf build build-ci build-sanitize build-fuzz build-package

@@ -32,8 +32,10 @@
 #include "panel/panel_defaults.h"
 #include "platform/face_warm_up.h"
 #include "platform/message_boxes.h"
+#include "platform/process_info.h"
 #include "preview/loaded_plugin.h"
 #include "reslib/velkp4res.h"
+#include "settings/first_start.h"
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
 #include "settings/set_prop.h"
@@ -42,7 +44,16 @@
 #include "sound/sound_player.h"
 #include "sound/speech_support.h"
 
-void SystemAppServices::loadSettings(FareUnitApp& app) { app.settingsFile().LoadSettings(); }
+void SystemAppServices::loadSettings(FareUnitApp& app) {
+    // An installed simulator's first start gives the user a copy of the sample world and its
+    // settings first; a failure leaves the start as one without a settings file, and says so.
+    if (prepareFirstStart(processInfo()) == FirstStart::Failed)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(processInfo().executableName()),
+                     qPrintable(QStringLiteral("見本のデータと最初の設定ファイルを %1 と %2 に"
+                                               "用意できませんでした。")
+                                    .arg(userExamplesFolder(), settingsFilePath(processInfo()))));
+    app.settingsFile().LoadSettings();
+}
 
 void SystemAppServices::saveSettings(FareUnitApp& app) { app.settingsFile().SaveSettings(); }
 

@@ -81,6 +81,8 @@ QString ProcessInfo::executableName() const {
 
 QString ProcessInfo::executableDir() const { return QFileInfo(executablePath()).absolutePath(); }
 
+bool ProcessInfo::executableDirWritable() const { return QFileInfo(executableDir()).isWritable(); }
+
 QString RunningProcessInfo::executablePath() const {
 #ifdef Q_OS_LINUX
     static const QString path = executablePathFromLink();

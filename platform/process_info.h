@@ -15,6 +15,9 @@ public:
     QString executableName() const;
     // Folder of the executable, without a trailing separator.
     QString executableDir() const;
+    // Whether the user may write files in the executable's folder: a build folder, a copy in
+    // the user's own folder, not an installed program's system folder.
+    virtual bool executableDirWritable() const;
 };
 
 // The executable as the system reports it. On Linux its path is read from /proc/self/exe as

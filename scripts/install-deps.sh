@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the simulator needs.
-#   install-deps.sh run    what building and running the simulator needs
-#   install-deps.sh        that and everything the tests, checks, fuzzing and benchmarks need
+#   install-deps.sh run      what building and running the simulator needs
+#   install-deps.sh package  that and what making and checking its Debian package needs
+#   install-deps.sh          that of run and everything the tests, checks, fuzzing and
+#                            benchmarks need
 # Idempotent: when everything is already installed it does nothing at all.
 set -euo pipefail
 
@@ -39,9 +41,15 @@ test_packages=(
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
-if [ "${1:-all}" != run ]; then
-  packages+=("${test_packages[@]}")
-fi
+# `make package` and `make install-test`: the manual page from the tool's --help, the package's
+# dependencies and its check, and the fresh Debian 12 the package is installed into.
+package_packages=(help2man dpkg-dev lintian debootstrap)
+
+case "${1:-all}" in
+  run) ;;
+  package) packages+=("${package_packages[@]}") ;;
+  *) packages+=("${test_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,22 +7,8 @@
 # FOLDER is left behind; remove it with rm -rf when done.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-root=$(realpath -m "${1:?usage: measure-install-size.sh FOLDER}")
-mirror=http://deb.debian.org/debian
-
-if [ ! -e "$root/etc/debian_version" ]; then
-    debootstrap --variant=minbase bookworm "$root" "$mirror" >/dev/null
-fi
-cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-EOF
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
-trap 'umount "$root/proc"' EXIT
-
-in_root() { chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C "$@"; }
+source "$here/scripts/fresh-root.sh"
+fresh_root "${1:?usage: measure-install-size.sh FOLDER}"
 in_root apt-get update >/dev/null
 in_root apt-get -y upgrade >/dev/null
 

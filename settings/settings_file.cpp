@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <algorithm>
 #include <utility>
 
@@ -213,7 +214,13 @@ DecodedSettings decodeSettings(QByteArrayView bytes, SettingsRecords current) {
 }
 
 QString settingsFilePath(const ProcessInfo& process) {
+    const QString name = process.executableName() + QStringLiteral(".in4");
     // QDir adds the separator unless the folder already ends with one, as the root does.
-    return QDir(process.executableDir())
-        .filePath(process.executableName() + QStringLiteral(".in4"));
+    if (process.executableDirWritable()) return QDir(process.executableDir()).filePath(name);
+    return QDir(userSettingsFolder()).filePath(name);
+}
+
+QString userSettingsFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("fareunit"));
 }

@@ -71,6 +71,12 @@ struct DecodedSettings {
 // end as `current` has them, whole (a text cut short keeps its current text).
 DecodedSettings decodeSettings(QByteArrayView bytes, SettingsRecords current);
 
-// The settings file of the running executable: in its folder, named after it without its
-// extension, with the extension ".in4" ("/opt/bus/fareunit" keeps "/opt/bus/fareunit.in4").
+// The settings file of the running executable, named after it without its extension, with the
+// extension ".in4": in its folder when the user may write there ("/opt/bus/fareunit" keeps
+// "/opt/bus/fareunit.in4"), as the device's program keeps it; otherwise, an installed program,
+// in the user's settings folder ("/usr/bin/fareunit" keeps "~/.config/fareunit/fareunit.in4").
 QString settingsFilePath(const ProcessInfo& process);
+
+// The user's settings folder of the simulator: $XDG_CONFIG_HOME/fareunit, ~/.config/fareunit
+// when the variable is not set.
+QString userSettingsFolder();

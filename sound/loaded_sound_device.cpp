@@ -10,12 +10,17 @@ namespace {
 
 using CreateDevice = SoundDevice* (*)();
 
-// The library beside the executable first (build/bin copied anywhere), then by its name alone: a
-// program already linked with it (the tests) finds the loaded one.
+// The library beside the executable first (build/bin copied anywhere), then in the installed
+// program's own library folder relative to it, then by its name alone: a program already linked
+// with it (the tests) finds the loaded one.
 CreateDevice resolveEntry(const QString& library) {
     QStringList candidates;
-    if (QDir::isRelativePath(library) && QCoreApplication::instance())
-        candidates << QCoreApplication::applicationDirPath() + QLatin1Char('/') + library;
+    if (QDir::isRelativePath(library) && QCoreApplication::instance()) {
+        const QDir programs(QCoreApplication::applicationDirPath());
+        candidates << programs.filePath(library)
+                   << programs.filePath(QStringLiteral(FAREUNIT_PRIVATE_LIBDIR_FROM_BIN "/") +
+                                        library);
+    }
     candidates << library;
     for (const QString& candidate : candidates) {
         // Never unloaded: the device's threads and SDL's live as long as the process.

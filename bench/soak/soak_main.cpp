@@ -40,10 +40,10 @@
 #include "platform/process_info.h"
 #include "route/route_file.h"
 #include "route/stop_table.h"
+#include "settings/example_settings.h"
 #include "settings/settings_file.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
-#include "tools/fareunit_tool/settings_init.h"
 
 namespace {
 

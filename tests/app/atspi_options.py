@@ -92,7 +92,8 @@ if status != 0:
 dump = subprocess.run([os.path.join(work, "fareunit-tool"), "settings", "dump",
                        os.path.join(work, "fareunit.in4")],
                       check=True, capture_output=True, text=True).stdout
-settings = dict(re.findall(r"^(\S+) = (.*)$", dump, re.M))
+# One "name = value" a line, the field's caption after "  # ".
+settings = dict(re.findall(r'^(\S+) = ("(?:[^"]|"")*"|.*?)(?: +# .*)?$', dump, re.M))
 wanted = {"Text2(0)": f'"{FOLDER}"', "Option3(0)": "0", "Option3(1)": "-1", "Check1": "0",
           "Check3(1)": "1"}
 got = {name: settings.get(name) for name in wanted}

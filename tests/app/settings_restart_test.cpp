@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,9 +22,12 @@
 #include "options/options_store.h"
 #include "reslib/velkp4res.h"
 #include "route/route_file.h"
+#include "settings/first_start.h"
 #include "settings/frm_option.h"
+#include "settings/settings_file.h"
 #include "tests/support/fakes.h"
 #include "tests/support/find_control.h"
+#include "tests/support/installed_tree.h"
 #include "tests/support/le_bytes.h"
 
 namespace {
@@ -235,6 +239,37 @@ TEST_F(SettingsAcrossRuns, AnExitThatCannotWriteTheFileSaysSoAndStillEnds) {
     EXPECT_EQ(boxes.shown[1].icon, MsgIcon::None);
     EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::Ok);
     EXPECT_EQ(ends, 1);
+}
+
+// An installed simulator, its folder not the user's to write: the first start gives the user a
+// copy of the sample world with its settings, route 12 loads from the copy, and the exit keeps
+// the settings in the user's settings folder, never beside the executable.
+TEST_F(SettingsAcrossRuns, AnInstalledSimulatorKeepsItsSettingsInTheUsersFolder) {
+    ASSERT_TRUE(makeInstalledTree(folder.path(), QStringLiteral(FAREUNIT_SOURCE_DIR "/examples")));
+    FakeProcessInfo installed(folder.filePath(QStringLiteral("bin/fareunit")));
+    installed.folderWritable = false;
+    const QString settings = userSettingsFolder() + QStringLiteral("/fareunit.in4");
+    const QString routes = userExamplesFolder() + QStringLiteral("/routes");
+    {
+        FareUnitApp app(services);
+        app.start();
+        EXPECT_EQ(app.store().text(ids::Text2_0), routes);
+        frmCtl& console = app.controlPanel();
+        for (int key : {10, 1, 2, 11, 1}) console.CommandButton1_Click(key);
+        console.LoadRoute(1);
+        EXPECT_EQ(console.route().position.StopCount, 20);
+        console.move(200, 150);
+        quit(app);
+    }
+    ASSERT_EQ(ends, 1);
+    FareUnitApp app(services);
+    app.start();
+    EXPECT_EQ(app.controlPanel().pos(), QPoint(200, 150));
+    quit(app);
+    EXPECT_TRUE(QFileInfo(settings).size() > kSettingsSizeWithoutTexts);
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("bin"))).entryList(QDir::Files), QStringList());
+    QDir(userSettingsFolder()).removeRecursively();
+    QDir(userExamplesFolder()).removeRecursively();
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -211,8 +215,47 @@ TEST(SettingsFile, PathIsBesideTheExecutableNamedAfterIt) {
     };
     for (const auto& c : cases) {
         FakeProcessInfo process(QString::fromUtf8(c.executable));
+        process.folderWritable = true;
         EXPECT_EQ(settingsFilePath(process), QString::fromUtf8(c.settings)) << c.executable;
     }
+}
+
+// An installed program's folder is not the user's to write: the file is in the user's settings
+// folder, named after the executable all the same.
+TEST(SettingsFile, PathOfAnInstalledProgramIsInTheUsersSettingsFolder) {
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const struct {
+        const char* executable;
+        const char* settings;
+    } cases[] = {
+        {"/usr/bin/fareunit", "/fareunit/fareunit.in4"},
+        {"/opt/bus/kv4000.bin", "/fareunit/kv4000.in4"},
+    };
+    for (const auto& c : cases) {
+        FakeProcessInfo process(QString::fromUtf8(c.executable));
+        process.folderWritable = false;
+        EXPECT_EQ(settingsFilePath(process), QFile::decodeName(configHome) + c.settings)
+            << c.executable;
+    }
+    // Without the variable, ~/.config.
+    qunsetenv("XDG_CONFIG_HOME");
+    FakeProcessInfo process(QStringLiteral("/usr/bin/fareunit"));
+    process.folderWritable = false;
+    EXPECT_EQ(settingsFilePath(process), QDir::homePath() + "/.config/fareunit/fareunit.in4");
+    qputenv("XDG_CONFIG_HOME", configHome);
+}
+
+// The folder's own permission decides, as the file system gives it to this user.
+TEST(SettingsFile, AWriteProtectedFolderSendsTheFileToTheUsersSettingsFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+    QTemporaryDir folder;
+    const QString executable = folder.filePath(QStringLiteral("fareunit"));
+    FakeProcessInfo process(executable);
+    EXPECT_EQ(settingsFilePath(process), folder.filePath(QStringLiteral("fareunit.in4")));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_EQ(settingsFilePath(process),
+              QFile::decodeName(qgetenv("XDG_CONFIG_HOME")) + "/fareunit/fareunit.in4");
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -41,12 +42,17 @@ public:
     int eventRuns = 0;
 };
 
-// The executable under another path.
+// The executable under another path; its folder writable as the file system says, unless the
+// test says otherwise (root may write anywhere).
 class FakeProcessInfo : public ProcessInfo {
 public:
     ScopedReplacement<ProcessInfoSeam> installed_{this};
     explicit FakeProcessInfo(QString path) : path_(std::move(path)) {}
     QString executablePath() const override { return path_; }
+    bool executableDirWritable() const override {
+        return folderWritable.value_or(ProcessInfo::executableDirWritable());
+    }
+    std::optional<bool> folderWritable;
 
 private:
     QString path_;

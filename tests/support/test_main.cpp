@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -17,6 +20,11 @@ int main(int argc, char** argv) {
     setDefault("QT_QPA_PLATFORM", "offscreen");
     setDefault("SDL_AUDIODRIVER", "dummy");
     setDefault("LC_ALL", "C.UTF-8");
+    // The user's settings and data folders are the run's own, whatever the caller's are: a test
+    // of an installed simulator writes there, never into the user's ~/.config.
+    const QTemporaryDir userFolders;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(userFolders.path()).filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(userFolders.path()).filePath("data")));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,4 +1,4 @@
-#include "tools/fareunit_tool/settings_init.h"
+#include "settings/example_settings.h"
 #include "options/option_ids.h"
 
 #include <QDate>
