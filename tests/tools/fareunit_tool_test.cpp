@@ -157,8 +157,9 @@ TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
          "fareunit-tool: 運賃表示器シミュレーターのデータファイルを作り、確かめます。"},
         {{"route", "from-gtfs", "--help"},
          0,
-         "使い方: fareunit-tool route from-gtfs FEED --route ROUTE [--direction 0|1 | --trip "
-         "TRIP_ID] [--tickets MAP.csv] [--number N] -o OUTDIR"},
+         "使い方: fareunit-tool route from-gtfs FEED (--route ROUTE [--direction 0|1 | --trip "
+         "TRIP_ID] [--number N] | --all [--first-number N]) [--tickets each|stages|MAP.csv] -o "
+         "OUTDIR"},
         {{"route", "dump", "-h"}, 0, "使い方: fareunit-tool route dump N.hy3"},
         {{"route", "build", csv, "-o", "-"}, 0, ""},  // the route file itself on stdout
         {{"route", "dump", good},

@@ -93,3 +93,40 @@ std::optional<int> RouteFares::fare(const QString& origin, const QString& destin
     if (!best) return std::nullopt;
     return best->price;
 }
+
+std::variant<FareTables, FeedProblem> readFareTables(const FeedFiles& files,
+                                                     const QString& routeId) {
+    static constexpr FeedColumn attributeColumns[] = {{u"fare_id", true}, {u"price", true}};
+    FareTables tables;
+    if (std::optional<FeedProblem> p =
+            readFeedFileOf(files, kAttributesFile, attributeColumns, [&](const FeedRow& row) {
+                const QString id = row[0];
+                if (!tables.attributes.contains(id))
+                    tables.attributes.insert(id, FareAttributeLine{row[1], row.line});
+                return std::optional<FeedProblem>();
+            }))
+        return *p;
+    static constexpr FeedColumn ruleColumns[] = {
+        {u"fare_id", true}, {u"route_id"}, {u"origin_id"}, {u"destination_id"}, {u"contains_id"}};
+    if (std::optional<FeedProblem> p =
+            readFeedFileOf(files, kRulesFile, ruleColumns, [&](const FeedRow& row) {
+                QString route = row[1];
+                if (routeId.isEmpty() || route.isEmpty() || route == routeId)
+                    tables.rules.push_back(
+                        {row[0], std::move(route), row[2], row[3], row[4], row.line});
+                return std::optional<FeedProblem>();
+            }))
+        return *p;
+    return tables;
+}
+
+FareKind fareKind(const QString& routeId, const std::vector<FareRuleLine>& rules) {
+    FareKind kind = FareKind::None;
+    for (const FareRuleLine& r : rules) {
+        if (!r.routeId.isEmpty() && r.routeId != routeId) continue;
+        if (!r.originId.isEmpty() || !r.destinationId.isEmpty() || !r.containsId.isEmpty())
+            return FareKind::Zones;
+        kind = FareKind::Flat;
+    }
+    return kind;
+}
