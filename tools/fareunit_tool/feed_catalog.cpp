@@ -57,22 +57,37 @@ std::variant<FeedCatalog, FeedProblem> FeedCatalog::read(const FeedFiles& files)
     catalog.stops_ = std::move(std::get<QHash<QString, FeedStop>>(allStops));
     auto tables = readFareTables(files, {});
     if (auto* p = std::get_if<FeedProblem>(&tables)) return *p;
-    catalog.fareTables_ = std::move(std::get<FareTables>(tables));
+    const FareTables& fareLines = std::get<FareTables>(tables);
+    QHash<QString, std::vector<FareRuleLine>> rulesOf;
+    std::vector<FareRuleLine> everyRoute;
+    for (const FareRuleLine& r : fareLines.rules)
+        (r.routeId.isEmpty() ? everyRoute : rulesOf[r.routeId]).push_back(r);
+    for (const FeedRouteLine& r : routes) {
+        if (catalog.fares_.contains(r.id)) continue;
+        std::vector<FareRuleLine> own = rulesOf.value(r.id);
+        own.insert(own.end(), everyRoute.begin(), everyRoute.end());
+        catalog.fares_.insert(r.id, RouteFares::make(r.id, own, fareLines.attributes));
+        catalog.fareKinds_.insert(r.id, ::fareKind(r.id, own));
+    }
     auto readings = FeedReadings::read(files);
     if (auto* p = std::get_if<FeedProblem>(&readings)) return *p;
     catalog.readings_ = std::move(std::get<FeedReadings>(readings));
     return catalog;
 }
 
-std::variant<RouteFares, FeedProblem> FeedCatalog::fares(const QString& routeId) const {
-    return RouteFares::make(routeId, fareTables_.rules, fareTables_.attributes);
+const std::variant<RouteFares, FeedProblem>& FeedCatalog::fares(const QString& routeId) const {
+    return *fares_.constFind(routeId);  // every route of the catalog has its fares
+}
+
+FareKind FeedCatalog::fareKind(const QString& routeId) const {
+    return fareKinds_.value(routeId, FareKind::None);
 }
 
 std::variant<FeedRoute, FeedProblem> FeedCatalog::build(const Entry& entry,
                                                         const FeedRequest& request,
                                                         int number) const {
     if (auto* p = std::get_if<FeedProblem>(&entry.trip)) return *p;
-    const auto routeFares = fares(entry.route.id);
+    const auto& routeFares = fares(entry.route.id);
     if (auto* p = std::get_if<FeedProblem>(&routeFares)) return *p;
     return buildFeedRoute({entry.route, std::get<FeedTrip>(entry.trip), stops_,
                            std::get<RouteFares>(routeFares), readings_},

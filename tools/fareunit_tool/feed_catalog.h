@@ -28,19 +28,19 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     const QHash<QString, FeedStop>& stops() const { return stops_; }
     const FeedReadings& readings() const { return readings_; }
-    FareKind fareKind(const QString& routeId) const {
-        return ::fareKind(routeId, fareTables_.rules);
-    }
+    FareKind fareKind(const QString& routeId) const;
 
     // The route of the entry under that number, as route from-gtfs builds it alone.
     std::variant<FeedRoute, FeedProblem> build(const Entry& entry, const FeedRequest& request,
                                                int number) const;
-    // The fares of the entry's route.
-    std::variant<RouteFares, FeedProblem> fares(const QString& routeId) const;
+    // The fares of the route.
+    const std::variant<RouteFares, FeedProblem>& fares(const QString& routeId) const;
 
 private:
     std::vector<Entry> entries_;
     QHash<QString, FeedStop> stops_;
-    FareTables fareTables_;
+    // Each route's fares, made once from the rules that name it and those that name no route.
+    QHash<QString, std::variant<RouteFares, FeedProblem>> fares_;
+    QHash<QString, FareKind> fareKinds_;
     FeedReadings readings_;
 };

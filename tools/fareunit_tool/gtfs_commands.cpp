@@ -79,26 +79,31 @@ int gtfsRoutes(const Invocation& call) {
         QStringList row{e.route.id,
                         e.direction ? QString::number(*e.direction) : QStringLiteral("-"),
                         e.route.shortName, e.route.longName, QString::number(e.trips)};
+        FeedRequest one = request;
+        one.direction = e.direction;
+        const auto built = catalog.build(e, one, 0);
+        const FeedRoute* route = std::get_if<FeedRoute>(&built);
         const FeedTrip* trip = std::get_if<FeedTrip>(&e.trip);
-        const auto fares = catalog.fares(e.route.id);
-        if (trip && std::holds_alternative<RouteFares>(fares)) {
+        const auto& fares = catalog.fares(e.route.id);
+        if (route) {
+            row << QString::number(route->stops.size()) << QString::number(route->boardingStops)
+                << QString::number(route->boardingStops) << QString::number(route->stages);
+        } else if (trip && std::holds_alternative<RouteFares>(fares)) {
+            // Why it cannot be built may be the numbers it would take.
             const FeedTicketPlan plan = feedTicketPlan(
                 {e.route, *trip, catalog.stops(), std::get<RouteFares>(fares), catalog.readings()});
-            row << QString::number(trip->stops.size())
-                << QString::number(std::count_if(plan.each.begin(), plan.each.end(),
-                                                 [](int t) { return t > 0; }))
-                << QString::number(*std::max_element(plan.each.begin(), plan.each.end()))
+            const int boarding = *std::max_element(plan.each.begin(), plan.each.end());
+            row << QString::number(trip->stops.size()) << QString::number(boarding)
+                << QString::number(boarding)
                 << QString::number(*std::max_element(plan.stages.begin(), plan.stages.end()));
         } else {
             row << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-")
                 << QStringLiteral("-");
         }
         row << fareKindText(catalog.fareKind(e.route.id));
-        FeedRequest one = request;
-        one.direction = e.direction;
-        const auto built = catalog.build(e, one, 0);
-        const auto* p = std::get_if<FeedProblem>(&built);
-        row << (p ? QStringLiteral("作れない: ") + feedProblemText(*p) : QStringLiteral("作れる"));
+        row << (route
+                    ? QStringLiteral("作れる")
+                    : QStringLiteral("作れない: ") + feedProblemText(std::get<FeedProblem>(built)));
         rows.push_back(row);
     }
     call.io.out(tableText(rows, call.isSet(QStringLiteral("csv"))));
