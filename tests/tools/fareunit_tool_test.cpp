@@ -315,3 +315,20 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
 }
 
 }  // namespace
+
+// A name with single-byte characters is built with a warning, since the display splits it every
+// two bytes; --full-width writes it in full width.
+TEST_F(FareunitTool, BuildWarnsOfHalfWidthNamesOrConvertsThem) {
+    const QString csv = put(QStringLiteral("h.csv"), "NHK前,1\n駅ﾏｴ,0,150\n");
+    const QString hy3 = dir.filePath(QStringLiteral("h.hy3"));
+    const ToolRun warned = run({"route", "build", csv, "-o", hy3});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_EQ(warned.err.count("半角の文字があります"), 2) << warned.err.toStdString();
+    EXPECT_EQ(run({"route", "check", hy3}).out.count("半角の文字があります"), 2);
+
+    const ToolRun converted = run({"route", "build", "--full-width", csv, "-o", hy3});
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_TRUE(converted.err.isEmpty()) << converted.err.toStdString();
+    EXPECT_TRUE(run({"route", "dump", hy3}).out.contains("\nＮＨＫ前,1,"));
+    EXPECT_TRUE(run({"route", "dump", hy3}).out.contains("\n駅マエ,0,150,"));
+}

@@ -75,6 +75,14 @@ bool hasSingleByteCharacters(const QString& name) {
     return false;
 }
 
+QString singleByteNameText(const QString& name) {
+    return QStringLiteral(
+               "停留所名「%1」に半角の文字があります。表示器は 2 バイトずつ区切って示すので、"
+               "その後の文字が別の文字になります（route build --full-width で全角に"
+               "できます）。")
+        .arg(name);
+}
+
 QString characterText(char32_t c) {
     return QStringLiteral("「%1」(U+%2)")
         .arg(QString::fromUcs4(&c, 1),

@@ -14,6 +14,9 @@ QString fullWidthName(const QString& name);
 // True when the name holds a character that code page 932 writes in one byte.
 bool hasSingleByteCharacters(const QString& name);
 
+// The warning of such a name: the display will split it.
+QString singleByteNameText(const QString& name);
+
 // A character that code page 932 cannot hold, as "「𠮷」(U+20BB7)".
 QString characterText(char32_t c);
 
