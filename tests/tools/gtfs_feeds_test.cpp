@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 
+#include "tools/fareunit_tool/feed_archive.h"
 #include "tools/fareunit_tool/feed_route.h"
 
 namespace {
@@ -208,4 +214,51 @@ TEST(GtfsFeeds, AnnouncementsSpeakTheReadings) {
         EXPECT_EQ(route.tape[1].Text, QStringLiteral("次は、かどです。"));
         EXPECT_EQ(route.stops[1].StopName, QStringLiteral("新町"));
     }
+}
+
+// A feed file is read in pieces: a row may run over any number of them, a row past 1 MB is
+// refused, and a named pipe in a feed folder is refused at once instead of waited on.
+TEST(GtfsFeeds, FilesAreReadAsStreamsWithinBounds) {
+    class Pieces : public FeedSource {
+    public:
+        explicit Pieces(QByteArray bytes) : bytes_(std::move(bytes)) {}
+        qint64 read(char* into, qint64 max) override {
+            const qint64 n = std::min<qint64>({max, 7, bytes_.size() - at_});
+            std::memcpy(into, bytes_.constData() + at_, static_cast<std::size_t>(n));
+            at_ += n;
+            return n;
+        }
+        QString errorText() const override { return {}; }
+
+    private:
+        QByteArray bytes_;
+        qint64 at_ = 0;
+    };
+    static constexpr FeedColumn columns[] = {{u"a", true}, {u"b"}};
+    QStringList got;
+    const FeedRowVisitor keep = [&got](const FeedRow& row) {
+        got << QString::number(row.line) + u':' + row[0] + u'/' + row[1];
+        return std::optional<FeedProblem>();
+    };
+    Pieces quoted(
+        "\xEF\xBB\xBF"
+        "b,a\r\n\"x,\"\"y\"\"\",\"駅\n前\"\r\n\r\nz,停留所\n");
+    EXPECT_EQ(readFeedFile(QStringLiteral("t.txt"), quoted, columns, keep), std::nullopt);
+    EXPECT_EQ(got, (QStringList{QStringLiteral("2:駅\n前/x,\"y\""), QStringLiteral("5:停留所/z")}));
+
+    Pieces huge("a,b\n1," + QByteArray(kMaxFeedLineBytes + 10, 'x') + "\n");
+    const std::optional<FeedProblem> tooLong =
+        readFeedFile(QStringLiteral("t.txt"), huge, columns, keep);
+    ASSERT_TRUE(tooLong.has_value());
+    EXPECT_EQ(tooLong->line, 2);
+    EXPECT_EQ(tooLong->message, QStringLiteral("行が長すぎます（1 MB を超えています）。"));
+
+    QTemporaryDir dir;
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("stops.txt"))).constData(), 0600),
+        0);
+    const FeedArchive feed(dir.path());
+    const FeedFile pipe = feed.read(QStringLiteral("stops.txt"));
+    EXPECT_TRUE(pipe.found);
+    EXPECT_EQ(pipe.problem, QStringLiteral("普通のファイルではないので読みません。"));
 }

@@ -160,6 +160,9 @@ QString fieldText(const char* p, const FieldSpan& f) {
 }
 
 // The rows of a file, from bytes held whole or from a source read in pieces.
+// The first buffer of a file read from a source; it grows for a longer row.
+constexpr qsizetype kFirstBufferBytes = qsizetype(64) << 10;
+
 }  // namespace
 
 class FeedRowReader {
@@ -176,7 +179,7 @@ public:
     }
 
     std::optional<FeedProblem> readFrom(FeedSource& source) {
-        buffer_.resize(2 * kMaxFeedLineBytes);
+        buffer_.resize(kFirstBufferBytes);
         data_ = buffer_.data();
         return run(&source);
     }
@@ -195,11 +198,23 @@ private:
         if (end_ >= kMaxFeedLineBytes)
             return problem(line_, QStringLiteral("行が長すぎます（%1 MB を超えています）。")
                                       .arg(kMaxFeedLineBytes >> 20));
-        const qint64 got =
-            source.read(buffer_.data() + end_, static_cast<qint64>(buffer_.size()) - end_);
-        if (got < 0) return problem(0, source.errorText());
-        if (got == 0) atEnd_ = true;
-        end_ += got;
+        // A row that fills the buffer makes it larger, up to twice the longest row.
+        if (end_ == static_cast<qsizetype>(buffer_.size())) {
+            buffer_.resize(buffer_.size() * 2);
+            data_ = buffer_.data();
+        }
+        // The buffer is filled before the row is split again, so that a source handing out
+        // small pieces does not make a long row be scanned once a piece.
+        while (end_ < static_cast<qsizetype>(buffer_.size())) {
+            const qint64 got =
+                source.read(buffer_.data() + end_, static_cast<qint64>(buffer_.size()) - end_);
+            if (got < 0) return problem(0, source.errorText());
+            if (got == 0) {
+                atEnd_ = true;
+                break;
+            }
+            end_ += got;
+        }
         return std::nullopt;
     }
 
