@@ -37,6 +37,7 @@ std::variant<RouteFares, FeedProblem> RouteFares::make(
     RouteFares fares;
     // The contains_id lines of one fare make one rule: the key picks it out.
     QHash<QStringList, std::size_t> containsRule;
+    QHash<QString, int> prices;
     for (const FareRuleLine& r : rules) {
         if (!r.routeId.isEmpty() && r.routeId != routeId) continue;
         const auto a = attributes.constFind(r.fareId);
@@ -45,15 +46,22 @@ std::variant<RouteFares, FeedProblem> RouteFares::make(
                 kRulesFile, r.line, QStringLiteral("fare_id"),
                 QStringLiteral("fare_id「%1」は fare_attributes.txt にありません。").arg(r.fareId)};
         Rule rule{r.originId, r.destinationId, std::nullopt, !r.routeId.isEmpty(), 0, r.line};
-        if (std::optional<FeedProblem> p = readPrice(*a, rule.price)) return *p;
+        // Each fare's price is read once, however many rules use it.
+        const auto known = prices.constFind(r.fareId);
+        if (known != prices.cend()) {
+            rule.price = *known;
+        } else {
+            if (std::optional<FeedProblem> p = readPrice(*a, rule.price)) return *p;
+            prices.insert(r.fareId, rule.price);
+        }
         if (r.containsId.isEmpty()) {
             fares.rules_.push_back(std::move(rule));
             continue;
         }
         const QStringList key{r.fareId, r.routeId, r.originId, r.destinationId};
-        const auto known = containsRule.constFind(key);
-        if (known != containsRule.cend()) {
-            fares.rules_[*known].contains->insert(r.containsId);
+        const auto same = containsRule.constFind(key);
+        if (same != containsRule.cend()) {
+            fares.rules_[*same].contains->insert(r.containsId);
             continue;
         }
         rule.contains = QSet<QString>{r.containsId};
