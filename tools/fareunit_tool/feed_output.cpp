@@ -1,8 +1,12 @@
 #include "tools/fareunit_tool/feed_output.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
 
 #include "route/route_file.h"
 #include "sound/tape_file.h"
@@ -61,22 +65,39 @@ namespace {
 
 const QString kIndex = QStringLiteral("index.csv");
 
+// The mode a newly made file gets: read and write for all, less the umask.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes every file through a temporary file beside it that replaces it at the end, so that a
+// reader never sees half a file and a failure leaves the old files. The files are made again
+// from the feed at will, so they are not synced to the disk one by one, which for a whole feed's
+// routes would be most of the time taken.
 bool saveAll(const ToolIo& io, const std::vector<std::pair<QString, QByteArray>>& files) {
-    std::vector<std::unique_ptr<QSaveFile>> saves;
+    std::vector<std::unique_ptr<QTemporaryFile>> temporaries;
+    const mode_t mode = newFileMode();
     for (const auto& [path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size()) {
+        auto file = std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX"));
+        if (!file->open() || file->write(bytes) != bytes.size() || !file->flush() ||
+            ::fchmod(file->handle(), mode) != 0) {
             io.error(path, QStringLiteral("書き込めません（%1）。").arg(file->errorString()));
-            return false;  // the temporary files go with their QSaveFile
+            return false;  // the temporary files go with their QTemporaryFile
         }
-        saves.push_back(std::move(file));
+        file->close();
+        temporaries.push_back(std::move(file));
     }
-    for (auto& file : saves)
-        if (!file->commit()) {
-            io.error(file->fileName(),
-                     QStringLiteral("書き込めません（%1）。").arg(file->errorString()));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (::rename(QFile::encodeName(temporaries[i]->fileName()).constData(),
+                     QFile::encodeName(files[i].first).constData()) != 0) {
+            io.error(files[i].first,
+                     QStringLiteral("書き込めません（%1）。").arg(systemErrorText(errno)));
             return false;
         }
+        temporaries[i]->setAutoRemove(false);  // it is the file now
+    }
     return true;
 }
 
