@@ -32,7 +32,7 @@ struct Feed {
         return routeFromFeed(
             [this](const QString& name) {
                 const auto f = files.constFind(name);
-                return f == files.cend() ? FeedFile{} : FeedFile{true, *f, {}};
+                return f == files.cend() ? FeedFile{} : FeedFile{true, *f, {}, {}};
             },
             request);
     }
