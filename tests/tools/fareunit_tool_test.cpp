@@ -157,8 +157,9 @@ TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
          "fareunit-tool: 運賃表示器シミュレーターのデータファイルを作り、確かめます。"},
         {{"route", "from-gtfs", "--help"},
          0,
-         "使い方: fareunit-tool route from-gtfs FEED --route ROUTE [--direction 0|1 | --trip "
-         "TRIP_ID] [--tickets MAP.csv] [--number N] -o OUTDIR"},
+         "使い方: fareunit-tool route from-gtfs FEED (--route ROUTE [--direction 0|1 | --trip "
+         "TRIP_ID] [--number N] | --all [--first-number N]) [--tickets each|stages|MAP.csv] -o "
+         "OUTDIR"},
         {{"route", "dump", "-h"},
          0,
          "使い方: fareunit-tool route dump N.hy3 [--excel] [--all-columns]"},
@@ -286,13 +287,15 @@ TEST_F(FareunitTool, ARouteMakesTheRoundTripThroughASpreadsheet) {
     const QString fromSjis = dir.filePath(QStringLiteral("b.hy3"));
     const ToolRun a = run({"route", "build", utf8, "-o", fromUtf8});
     ASSERT_EQ(a.status, 0) << a.err.toStdString();
-    EXPECT_TRUE(a.err.isEmpty());
+    // The comma of "中央,通り" is a single-byte character, warned of; the encoding is said only
+    // for the Shift_JIS file.
+    const QString note = QStringLiteral(
+        "fareunit-tool: %1: UTF-8 ではないので、コードページ932"
+        "（Shift_JIS）として読みました。\n");
+    EXPECT_FALSE(a.err.contains("コードページ932")) << a.err.toStdString();
     const ToolRun b = run({"route", "build", sjis, "-o", fromSjis});
     ASSERT_EQ(b.status, 0) << b.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(b.err),
-              QStringLiteral("fareunit-tool: %1: UTF-8 ではないので、コードページ932（Shift_JIS）"
-                             "として読みました。\n")
-                  .arg(sjis));
+    EXPECT_TRUE(QString::fromUtf8(b.err).startsWith(note.arg(sjis))) << b.err.toStdString();
     EXPECT_EQ(bytesOf(fromSjis), bytesOf(fromUtf8));
     EXPECT_TRUE(run({"route", "build", sjis, "-q", "-o", fromSjis}).err.isEmpty());
     EXPECT_EQ(run({"route", "build", sjis, "--encoding", "cp932", "-o", fromSjis}).status, 0);
@@ -453,3 +456,20 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
 }
 
 }  // namespace
+
+// A name with single-byte characters is built with a warning, since the display splits it every
+// two bytes; --full-width writes it in full width.
+TEST_F(FareunitTool, BuildWarnsOfHalfWidthNamesOrConvertsThem) {
+    const QString csv = put(QStringLiteral("h.csv"), "NHK前,1\n駅ﾏｴ,0,150\n");
+    const QString hy3 = dir.filePath(QStringLiteral("h.hy3"));
+    const ToolRun warned = run({"route", "build", csv, "-o", hy3});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_EQ(warned.err.count("半角の文字があります"), 2) << warned.err.toStdString();
+    EXPECT_EQ(run({"route", "check", hy3}).out.count("半角の文字があります"), 2);
+
+    const ToolRun converted = run({"route", "build", "--full-width", csv, "-o", hy3});
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_TRUE(converted.err.isEmpty()) << converted.err.toStdString();
+    EXPECT_TRUE(run({"route", "dump", hy3}).out.contains("\nＮＨＫ前,1,"));
+    EXPECT_TRUE(run({"route", "dump", hy3}).out.contains("\n駅マエ,0,150\n"));
+}

@@ -32,7 +32,7 @@ struct Feed {
         return routeFromFeed(
             [this](const QString& name) {
                 const auto f = files.constFind(name);
-                return f == files.cend() ? FeedFile{} : FeedFile{true, *f, {}};
+                return f == files.cend() ? FeedFile{} : FeedFile{true, *f, {}, {}};
             },
             request);
     }
@@ -252,7 +252,7 @@ TEST(FeedRoute, RefusalsNameTheFileLineAndField) {
         {"a name code page 932 cannot hold",
          "stops.txt",
          "stop_id,stop_name,zone_id\nA,駅前,Z1\nB,\xF0\x9F\x9A\x8C前,Z1\nC,中央,Z2\nD,車庫,Z2\n",
-         ask("7"),
+         with("7", [](FeedRequest& r) { r.strict = true; }),
          {"stops.txt", 3, "stop_name",
           QStringLiteral("停留所名の 1 文字目「🚌」(U+1f68c) はコードページ932で表せません。")}},
         {"a name with a line break",
@@ -263,11 +263,11 @@ TEST(FeedRoute, RefusalsNameTheFileLineAndField) {
         {"a fare without a rule",
          "fare_rules.txt",
          "fare_id,route_id,origin_id,destination_id\nF150,R1,Z1,Z1\nF150,R1,Z2,Z2\n",
-         ask("7"),
+         with("7", [](FeedRequest& r) { r.strict = true; }),
          {"fare_rules.txt", 0, "",
-          QStringLiteral(
-              "系統「R1」で「駅前」（stops.txt 2 行、zone_id「Z1」）から「中央」"
-              "（stops.txt 4 行、zone_id「Z2」）までの運賃に当てはまる行がありません。")}},
+          QStringLiteral("系統「R1」の便「long」で、運賃に当てはまる fare_rules.txt の行がない"
+                         "乗車停留所と降車停留所の組が 4 あります（駅前→中央、駅前→車庫、市役所前"
+                         "→中央、市役所前→車庫）。--strict なので作りません。")}},
         {"a fare outside 16 bits",
          "fare_attributes.txt",
          "fare_id,price\nF150,150\nF200,40000\nF180,180\n",
@@ -277,11 +277,15 @@ TEST(FeedRoute, RefusalsNameTheFileLineAndField) {
         {"24 boarding stops",
          "stop_times.txt",
          times24,
-         with("7", [](FeedRequest& r) { r.trip = QStringLiteral("t"); }),
+         with("7",
+              [](FeedRequest& r) {
+                  r.trip = QStringLiteral("t");
+                  r.tickets = TicketScheme::Each;
+              }),
          {"stop_times.txt", 25, "stop_id",
           QStringLiteral("便「t」で乗車できる 24 か所目の停留所です。整理券番号は 23 までなので、"
-                         "--tickets で停留所ごとの整理券番号を指定してください（同じ番号を複数の"
-                         "停留所に付けられます）。")}},
+                         "--tickets stages で運賃の段階ごとに番号を付けるか、--tickets MAP.csv "
+                         "で停留所ごとの整理券番号を指定してください。")}},
         {"302 stops",
          "stop_times.txt",
          times302,

@@ -108,7 +108,7 @@ TEST_F(GtfsSample, Route12FaresAreThoseOfTheZonePairsCellByCell) {
     const ToolRun r = fromGtfs(feed, {"--route", "12"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("系統 12（route_id「R12」）の便「12-0800」: 停留所 10 か所、"
-                                    "整理券番号 1〜9\n%1/12.hy3\n%1/12tp.csv\n")
+                                    "整理券番号 1〜9\n%1/12.hy3\n%1/12tp.csv\n%1/12times.csv\n")
                          .arg(out));
     struct Row {
         const char* name;
@@ -118,7 +118,7 @@ TEST_F(GtfsSample, Route12FaresAreThoseOfTheZonePairsCellByCell) {
     const Row expected[] = {
         {"駅前", 1, {}},
         {"市役所前", 2, {170}},
-        {"中央通り,北口", 3, {210, 210}},
+        {"中央通り，北口", 3, {210, 210}},  // the feed's comma in full width
         {"本町二丁目", 4, {210, 210, 170}},
         {"県立病院", 5, {250, 250, 210, 210}},
         {"緑が丘", 6, {250, 250, 210, 210, 170}},
@@ -140,13 +140,13 @@ TEST_F(GtfsSample, Route12FaresAreThoseOfTheZonePairsCellByCell) {
         }
     }
 
-    // The announcements in code page 932, CR LF after each, the stop with a comma quoted.
+    // The announcements in code page 932, CR LF after each.
     const QByteArray tape = bytesOf(out + QStringLiteral("/12tp.csv"));
     EXPECT_TRUE(
         tape.startsWith("\x8E\x9F\x82\xCD\x81\x41\x8E\x73\x96\xF0\x8F\x8A\x91\x4F\x82\xC5"
                         "\x82\xB7\x81\x42,1,1\r\n"));  // 次は、市役所前です。,1,1
     EXPECT_EQ(tape, cp932::encode(QStringLiteral("次は、市役所前です。,1,1\r\n"
-                                                 "\"次は、中央通り,北口です。\",1,1\r\n"
+                                                 "次は、中央通り，北口です。,1,1\r\n"
                                                  "次は、本町二丁目です。,1,1\r\n"
                                                  "次は、県立病院です。,1,1\r\n"
                                                  "次は、緑が丘です。,1,1\r\n"
@@ -176,18 +176,29 @@ TEST_F(GtfsSample, TheDirectionOrTheTripChoosesTheStops) {
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/120tp.csv")));
 }
 
-// Route 50 has 30 stops at a flat 200 yen: 29 boarding stops are too many ticket numbers until
-// the ticket map of examples/gtfs gives the last twelve of them a number for each two.
-TEST_F(GtfsSample, Route50NeedsATicketMapAndThenSharesNumbers) {
-    const ToolRun refused = fromGtfs(feed, {"--route", "50"});
+// Route 50 has 30 stops at a flat 200 yen: one ticket number serves all 29 boarding stops; one a
+// stop is too many, and the ticket map of examples/gtfs gives the last twelve a number for each
+// two.
+TEST_F(GtfsSample, Route50IsFlatAndTakesOneNumberOrAMap) {
+    const ToolRun flat = fromGtfs(feed, {"--route", "50"});
+    ASSERT_EQ(flat.status, 0) << flat.err.toStdString();
+    const std::vector<StopRecord> one = records(QStringLiteral("50.hy3"));
+    ASSERT_EQ(one.size(), 30u);
+    for (std::size_t j = 0; j < one.size(); ++j) {
+        EXPECT_EQ(one[j].TicketNumber, j + 1 < one.size() ? 1 : 0);
+        for (int i = 1; i <= 23; ++i) EXPECT_EQ(one[j].Values(i), i == 1 && j > 0 ? 200 : 0);
+    }
+
+    const ToolRun refused =
+        fromGtfs(feed, {"--route", "50", "--tickets", "each", "--number", "51"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
               kTool + feed +
                   QStringLiteral(": stop_times.txt 51 行 stop_id: 便「50-0700」で乗車できる 24 "
-                                 "か所目の停留所です。整理券番号は 23 までなので、--tickets で"
-                                 "停留所ごとの整理券番号を指定してください（同じ番号を複数の"
-                                 "停留所に付けられます）。\n"));
-    EXPECT_FALSE(QFileInfo::exists(out));
+                                 "か所目の停留所です。整理券番号は 23 までなので、--tickets "
+                                 "stages で運賃の段階ごとに番号を付けるか、--tickets MAP.csv で"
+                                 "停留所ごとの整理券番号を指定してください。\n"));
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/51.hy3")));
 
     const ToolRun r = fromGtfs(feed, {"--route", "50", "--tickets", kTicketMap});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -255,12 +266,13 @@ TEST_F(GtfsSample, ARefusedFeedNamesTheFileLineAndFieldAndWritesNothing) {
         QString err;  // after "FEED: "
     } cases[] = {
         {changed("fare_rules.txt", "F250,R12,Z1,Z3,\n", ""),
-         {"--route", "12"},
-         QStringLiteral("fare_rules.txt: 系統「R12」で「駅前」（stops.txt 2 行、zone_id「Z1」）から"
-                        "「県立病院」（stops.txt 6 行、zone_id「Z3」）までの運賃に当てはまる行が"
-                        "ありません。")},
+         {"--route", "12", "--strict"},
+         QStringLiteral("fare_rules.txt: 系統「R12」の便「12-0800」で、運賃に当てはまる "
+                        "fare_rules.txt の行がない乗車停留所と降車停留所の組が 4 あります（駅前→"
+                        "県立病院、駅前→緑が丘、市役所前→県立病院、市役所前→緑が丘）。--strict "
+                        "なので作りません。")},
         {changed("stops.txt", "県立病院", "県立𠮷田病院"),  // 𠮷, the 吉 of some family names
-         {"--route", "12"},
+         {"--route", "12", "--strict"},
          QStringLiteral(
              "stops.txt 6 行 stop_name: 停留所名の 3 文字目「𠮷」(U+20bb7) はコードページ"
              "932で表せません。")},
@@ -317,9 +329,12 @@ TEST_F(GtfsSample, NotAFeedOrAWrongCommandLine) {
     f.close();
     const ToolRun r = fromGtfs(bad, {"--route", "12"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.toStdString(),
-              (kTool + bad + QStringLiteral(": stop_times.txt: 展開できません（CRC error）。\n"))
-                  .toStdString());
+    EXPECT_EQ(
+        r.err.toStdString(),
+        (kTool + bad +
+         QStringLiteral(
+             ": stop_times.txt: 展開できません（CRC が合いません。ファイルが壊れています）。\n"))
+            .toStdString());
     EXPECT_FALSE(QFileInfo::exists(out));
 
     const ToolRun notZip = fromGtfs(kTicketMap, {"--route", "12"});
@@ -352,3 +367,58 @@ TEST_F(GtfsSample, NotAFeedOrAWrongCommandLine) {
 }
 
 }  // namespace
+
+// --all builds every route in each direction, the same bytes as each built alone, and lists them
+// in index.csv; gtfs routes lists them first and gtfs stops writes a ready ticket map.
+TEST_F(GtfsSample, AllRoutesAtOnceEqualEachBuiltAlone) {
+    const ToolRun listed = run({"gtfs", "routes", feed, "--csv"});
+    ASSERT_EQ(listed.status, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.startsWith("route_id,direction_id,系統名,")) << listed.out.toStdString();
+
+    const ToolRun all = fromGtfs(feed, {"--all"});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    const QByteArray index = bytesOf(out + QStringLiteral("/index.csv"));
+    const QList<QByteArray> lines = index.trimmed().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0],
+              "number,route_id,direction_id,route_short_name,route_long_name,stops,tickets,result");
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split(',');
+        ASSERT_GE(f.size(), 8);
+        EXPECT_EQ(f.last(), "ok");
+        const QString alone = dir.filePath(QStringLiteral("alone"));
+        QStringList args{"route",
+                         "from-gtfs",
+                         feed,
+                         "--route",
+                         QString::fromUtf8(f[1]),
+                         "--number",
+                         QString::fromUtf8(f[0]),
+                         "-o",
+                         alone};
+        if (!f[2].isEmpty()) args << "--direction" << QString::fromUtf8(f[2]);
+        ASSERT_EQ(run(args).status, 0) << lines[i].toStdString();
+        for (const char* suffix : {".hy3", "tp.csv", "times.csv"}) {
+            const QString name = QString::fromUtf8(f[0]) + QString::fromUtf8(suffix);
+            EXPECT_EQ(bytesOf(alone + u'/' + name), bytesOf(out + u'/' + name))
+                << name.toStdString();
+        }
+    }
+
+    const QString map = dir.filePath(QStringLiteral("stages.csv"));
+    ASSERT_EQ(run({"gtfs", "stops", feed, "--route", "50", "-o", map}).status, 0);
+    EXPECT_TRUE(bytesOf(map).startsWith("stop_id,ticket_number,stop_name,zone_id\n"));
+    ASSERT_EQ(fromGtfs(feed, {"--route", "50", "--tickets", map, "--number", "500"}).status, 0);
+    EXPECT_EQ(bytesOf(out + QStringLiteral("/500.hy3")), bytesOf(out + QStringLiteral("/50.hy3")));
+}
+
+// Building the other direction without --number never replaces the first one's files.
+TEST_F(GtfsSample, ASecondDirectionTakesTheNextFreeNumber) {
+    ASSERT_EQ(fromGtfs(feed, {"--route", "12", "--direction", "0"}).status, 0);
+    const QByteArray first = bytesOf(out + QStringLiteral("/12.hy3"));
+    const ToolRun back = fromGtfs(feed, {"--route", "12", "--direction", "1"});
+    ASSERT_EQ(back.status, 0);
+    EXPECT_TRUE(back.err.contains("13")) << back.err.toStdString();
+    EXPECT_EQ(bytesOf(out + QStringLiteral("/12.hy3")), first);
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/13.hy3")));
+}

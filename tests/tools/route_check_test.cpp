@@ -9,8 +9,8 @@ namespace {
 
 using Severity = RouteFinding::Severity;
 
-// A record of a three-byte name: 307 bytes.
-LeBytes& record(LeBytes& b) { return b.text("ABC").i16(1).zeros(300); }
+// A record of a four-byte name (あい): 308 bytes.
+LeBytes& record(LeBytes& b) { return b.text("\x82\xA0\x82\xA2").i16(1).zeros(300); }
 
 QByteArray file(int count, int records) {
     LeBytes b;
@@ -45,27 +45,30 @@ TEST(RouteCheck, NamesEveryProblemWithItsRecordAndOffset) {
         {"302 stops", file(302, 302), {{Severity::Error, 0, 0, "302 で、301 件を超えて"}}},
         {"count above the records",
          file(3, 2),
-         {{Severity::Error, 3, 2 + 2 * 307, "長さ L の途中"}}},
+         {{Severity::Error, 3, 2 + 2 * 308, "長さ L の途中"}}},
         {"trailing bytes",
          two + "junk",
-         {{Severity::Warning, 3, 2 + 2 * 307, "4 バイトあります。シミュレーターは読み飛ばします"}}},
+         {{Severity::Warning, 3, 2 + 2 * 308, "4 バイトあります。シミュレーターは読み飛ばします"}}},
         {"name past the end",
          LeBytes().i16(2).raw(file(1, 1).mid(2)).i16(400).zeros(10),
-         {{Severity::Error, 2, 2 + 307 + 2,
+         {{Severity::Error, 2, 2 + 308 + 2,
            "L = 400 がファイルの終わりを超えています（残り 10 バイト）"}}},
         {"cut in the ticket number",
-         two.first(2 + 307 + 5 + 1),
-         {{Severity::Error, 2, 2 + 307 + 5, "整理券番号の途中"}}},
+         two.first(2 + 308 + 6 + 1),
+         {{Severity::Error, 2, 2 + 308 + 6, "整理券番号の途中"}}},
         {"cut in data column 150",
          two.first(two.size() - 1),
          {{Severity::Error, 2, two.size() - 2, "データ列150の途中"}}},
         {"a lone lead byte ends a name",
          LeBytes().i16(2).text("A\x82").i16(1).zeros(300).raw(file(1, 1).mid(2)),
          {{Severity::Warning, 1, 4, "読めないバイト"}}},
+        {"a name the display splits",
+         LeBytes().i16(2).text("1\x94\xD4").i16(1).zeros(300).raw(file(1, 1).mid(2)),
+         {{Severity::Warning, 1, 4, "半角の文字があります"}}},
         {"every problem at once",
          file(400, 1) + "\x05",
          {{Severity::Error, 0, 0, "301 件を超えて"},
-          {Severity::Error, 2, 2 + 307, "長さ L の途中"}}},
+          {Severity::Error, 2, 2 + 308, "長さ L の途中"}}},
     };
     for (const Case& c : cases) {
         const std::vector<RouteFinding> found = checkRouteFile(c.bytes);

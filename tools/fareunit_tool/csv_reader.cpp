@@ -35,6 +35,18 @@ public:
         return c;
     }
 
+    // The run of characters up to the next comma, quote or line break, taken at once.
+    QStringView takePlainRun() {
+        const qsizetype from = pos_;
+        while (pos_ < text_.size()) {
+            const QChar c = text_[pos_];
+            if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') break;
+            if (!c.isLowSurrogate()) ++column_;
+            ++pos_;
+        }
+        return text_.sliced(from, pos_ - from);
+    }
+
 private:
     void advance() {
         const QChar c = text_[pos_++];
@@ -81,14 +93,11 @@ std::optional<CsvError> readQuoted(Cursor& in, QString& out) {
 }
 
 std::optional<CsvError> readPlain(Cursor& in, QString& out) {
-    while (!atFieldEnd(in)) {
-        if (in.peek() == u'"')
-            return CsvError{
-                in.line(), in.column(),
-                QStringLiteral("引用符で囲まれていない値の中に引用符があります"
-                               "（値全体を \" で囲み、\" は \"\" と書いてください）。")};
-        out += in.take();
-    }
+    out = in.takePlainRun().toString();
+    if (!in.atEnd() && in.peek() == u'"')
+        return CsvError{in.line(), in.column(),
+                        QStringLiteral("引用符で囲まれていない値の中に引用符があります"
+                                       "（値全体を \" で囲み、\" は \"\" と書いてください）。")};
     return std::nullopt;
 }
 
@@ -129,6 +138,13 @@ CsvTable readCsv(QStringView text) {
 
 std::optional<QString> decodeUtf8Text(QByteArrayView bytes, int& badLine) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    {
+        // One decoder for the whole text; only text that is not UTF-8 is walked line by line to
+        // find where.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString whole = utf8.decode(bytes);
+        if (!utf8.hasError()) return whole;
+    }
     QString text;
     text.reserve(bytes.size());
     int line = 1;

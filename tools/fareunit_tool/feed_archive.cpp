@@ -1,10 +1,15 @@
 #include "tools/fareunit_tool/feed_archive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "tools/fareunit_tool/tool_io.h"
 
 struct FeedArchive::Zip {
     zip_t* archive = nullptr;
@@ -15,7 +20,39 @@ struct FeedArchive::Zip {
 
 namespace {
 
-QString zipErrorText(zip_error_t* error) { return QString::fromUtf8(zip_error_strerror(error)); }
+// Why libzip failed, in the words a user reads: the usual faults of a damaged or odd archive by
+// name, the others as libzip says them.
+QString zipErrorText(zip_error_t* error) {
+    switch (zip_error_code_zip(error)) {
+        case ZIP_ER_CRC:
+            return QStringLiteral("CRC が合いません。ファイルが壊れています");
+        case ZIP_ER_ZLIB:
+            return QStringLiteral("圧縮されたデータが壊れています");
+        case ZIP_ER_COMPNOTSUPP:
+            return QStringLiteral("対応していない圧縮方式です");
+        case ZIP_ER_ENCRNOTSUPP:
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD:
+            return QStringLiteral("暗号化されています");
+        case ZIP_ER_NOZIP:
+            return QStringLiteral("zip ファイルではありません");
+        case ZIP_ER_INCONS:
+            return QStringLiteral("zip の目次と中身が食い違っています");
+        case ZIP_ER_MEMORY:
+            return QStringLiteral("メモリーが足りません");
+        case ZIP_ER_READ:
+        case ZIP_ER_SEEK:
+            return QStringLiteral("読み取りに失敗しました（%1）")
+                .arg(systemErrorText(zip_error_code_system(error)));
+        default:
+            return QString::fromUtf8(zip_error_strerror(error));
+    }
+}
+
+QString tooLargeText() {
+    return QStringLiteral("展開すると %1 MB を超えるので読みません。")
+        .arg(FeedArchive::kMaxFileBytes >> 20);
+}
 
 // The entry of that name at the top of the archive or, as some publishers pack their feed, in a
 // folder one level down when only one folder holds it; -1 when there is none.
@@ -37,37 +74,124 @@ zip_int64_t locate(zip_t* archive, const QString& name) {
     return found;
 }
 
+// A regular file opened for reading, or -1 with errno (EISDIR, or EINVAL for a named pipe, a
+// device or a socket, which are never waited on).
+int openRegular(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+QString openErrorText(int error) {
+    return error == EINVAL ? QStringLiteral("普通のファイルではないので読みません。")
+                           : QStringLiteral("読めません（%1）。").arg(systemErrorText(error));
+}
+
+class FolderSource : public FeedSource {
+public:
+    explicit FolderSource(int fd) : fd_(fd) {}
+    ~FolderSource() override { ::close(fd_); }
+    qint64 read(char* into, qint64 max) override {
+        for (;;) {
+            const ssize_t n = ::read(fd_, into, static_cast<std::size_t>(max));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error_ = QStringLiteral("読めません（%1）。").arg(systemErrorText(errno));
+                return -1;
+            }
+            total_ += n;
+            if (total_ > FeedArchive::kMaxFileBytes) {
+                error_ = tooLargeText();
+                return -1;
+            }
+            return n;
+        }
+    }
+    QString errorText() const override { return error_; }
+
+private:
+    int fd_;
+    qint64 total_ = 0;
+    QString error_;
+};
+
+// An entry of the archive, unpacked as it is read. Reading to its end checks the data against
+// the CRC and the size the archive states.
+class ZipEntrySource : public FeedSource {
+public:
+    ZipEntrySource(std::shared_ptr<FeedArchive::Zip> zip, zip_file_t* entry, zip_uint64_t size)
+        : zip_(std::move(zip)), entry_(entry), size_(size) {}
+    ~ZipEntrySource() override { zip_fclose(entry_); }
+    qint64 read(char* into, qint64 max) override {
+        const zip_int64_t n = zip_fread(entry_, into, static_cast<zip_uint64_t>(max));
+        if (n < 0) {
+            error_ = QStringLiteral("展開できません（%1）。")
+                         .arg(zipErrorText(zip_file_get_error(entry_)));
+            return -1;
+        }
+        total_ += static_cast<zip_uint64_t>(n);
+        if (total_ > size_) {
+            error_ = QStringLiteral(
+                         "展開できません（zip の目次にある大きさ %1 バイトより長い"
+                         "データがあります）。")
+                         .arg(size_);
+            return -1;
+        }
+        if (n == 0 && total_ < size_) {
+            error_ = QStringLiteral(
+                         "展開できません（データが %1 バイトで途切れています。zip の"
+                         "目次では %2 バイトです）。")
+                         .arg(total_)
+                         .arg(size_);
+            return -1;
+        }
+        return n;
+    }
+    QString errorText() const override { return error_; }
+
+private:
+    std::shared_ptr<FeedArchive::Zip> zip_;
+    zip_file_t* entry_;
+    zip_uint64_t size_, total_ = 0;
+    QString error_;
+};
+
 }  // namespace
 
 FeedArchive::FeedArchive(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    if (QFileInfo(path).isDir()) {
         folder_ = path;
         return;
     }
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        problem_ = QStringLiteral("ファイルを読めません（%1）。").arg(in.errorString());
+    const int fd = openRegular(path);
+    if (fd < 0) {
+        problem_ = errno == EINVAL
+                       ? openErrorText(errno)
+                       : QStringLiteral("ファイルを読めません（%1）。").arg(systemErrorText(errno));
         unreadable_ = true;
         return;
     }
-    archiveBytes_ = in.readAll();
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(
-        archiveBytes_.constData(), static_cast<zip_uint64_t>(archiveBytes_.size()), 0, &error);
-    zip_t* archive =
-        source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    // libzip reads the archive from the file as it needs it and closes the file with the archive.
+    int code = 0;
+    zip_t* archive = zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive) {
-        // The source is the caller's until an archive has been opened on it.
-        zip_source_free(source);
+        ::close(fd);
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
         problem_ = QStringLiteral("zip 形式の GTFS データとして開けません（%1）。")
                        .arg(zipErrorText(&error));
         zip_error_fini(&error);
         return;
     }
-    zip_error_fini(&error);
-    zip_ = std::make_unique<Zip>();
+    zip_ = std::make_shared<Zip>();
     zip_->archive = archive;
 }
 
@@ -77,13 +201,14 @@ FeedFile FeedArchive::read(const QString& name) const {
     FeedFile file;
     if (!problem_.isEmpty()) return file;
     if (!zip_) {
-        QFile in(QDir(folder_).filePath(name));
-        if (!in.exists()) return file;
+        const QString path = QDir(folder_).filePath(name);
+        if (!QFileInfo::exists(path)) return file;
         file.found = true;
-        if (!in.open(QIODevice::ReadOnly))
-            file.problem = QStringLiteral("読めません（%1）。").arg(in.errorString());
+        const int fd = openRegular(path);
+        if (fd < 0)
+            file.problem = openErrorText(errno);
         else
-            file.bytes = in.readAll();
+            file.source = std::make_shared<FolderSource>(fd);
         return file;
     }
     zip_t* archive = zip_->archive;
@@ -99,9 +224,7 @@ FeedFile FeedArchive::read(const QString& name) const {
         return file;
     }
     if (stat.size > static_cast<zip_uint64_t>(kMaxFileBytes)) {
-        file.problem = QStringLiteral("展開すると %1 バイトあり、読める %2 バイトを超えています。")
-                           .arg(stat.size)
-                           .arg(kMaxFileBytes);
+        file.problem = tooLargeText();
         return file;
     }
     zip_file_t* entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
@@ -110,16 +233,6 @@ FeedFile FeedArchive::read(const QString& name) const {
             QStringLiteral("展開できません（%1）。").arg(zipErrorText(zip_get_error(archive)));
         return file;
     }
-    QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-    const zip_int64_t got = zip_fread(entry, bytes.data(), stat.size);
-    // Reading on to the end checks the data against its CRC; a short or failed read, or data
-    // beyond the size the archive states, is damage.
-    char past = 0;
-    if (got != static_cast<zip_int64_t>(stat.size) || zip_fread(entry, &past, 1) != 0)
-        file.problem =
-            QStringLiteral("展開できません（%1）。").arg(zipErrorText(zip_file_get_error(entry)));
-    else
-        file.bytes = std::move(bytes);
-    zip_fclose(entry);
+    file.source = std::make_shared<ZipEntrySource>(zip_, entry, stat.size);
     return file;
 }

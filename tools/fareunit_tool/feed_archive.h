@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -8,7 +7,8 @@
 
 // The files of a GTFS feed as the operator publishes them: a zip archive with the text files at
 // its top (stops.txt, routes.txt, ...), read through libzip. A folder that holds the same files,
-// an unpacked feed, is read as well.
+// an unpacked feed, is read as well. Every file is handed out as a source read in pieces, so that
+// the size of a file never decides the memory the tool takes.
 class FeedArchive {
 public:
     // Opens the feed; problem() tells why when it cannot be opened.
@@ -23,18 +23,19 @@ public:
     // read and found not to be a feed.
     bool unreadable() const { return unreadable_; }
 
-    // The file of that name at the top of the feed.
+    // The file of that name at the top of the feed. Only a regular file is read.
     FeedFile read(const QString& name) const;
 
-    // Largest file taken out of an archive, so that a damaged or hostile archive cannot make the
-    // tool take all memory: far above the stop times of a whole city's buses.
+    // Largest file read from a feed, unpacked: far above the stop times of a whole city's buses,
+    // and a bound on the time a damaged or hostile archive can make the tool spend.
     static constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 
-private:
+    // The open archive, shared with the sources of its entries.
     struct Zip;
+
+private:
     QString folder_;
-    QByteArray archiveBytes_;  // the zip as read from disk; libzip reads it in place
-    std::unique_ptr<Zip> zip_;
+    std::shared_ptr<Zip> zip_;  // shared with the sources of its entries
     QString problem_;
     bool unreadable_ = false;
 };

@@ -37,6 +37,7 @@ std::variant<RouteFares, FeedProblem> RouteFares::make(
     RouteFares fares;
     // The contains_id lines of one fare make one rule: the key picks it out.
     QHash<QStringList, std::size_t> containsRule;
+    QHash<QString, int> prices;
     for (const FareRuleLine& r : rules) {
         if (!r.routeId.isEmpty() && r.routeId != routeId) continue;
         const auto a = attributes.constFind(r.fareId);
@@ -45,15 +46,22 @@ std::variant<RouteFares, FeedProblem> RouteFares::make(
                 kRulesFile, r.line, QStringLiteral("fare_id"),
                 QStringLiteral("fare_id「%1」は fare_attributes.txt にありません。").arg(r.fareId)};
         Rule rule{r.originId, r.destinationId, std::nullopt, !r.routeId.isEmpty(), 0, r.line};
-        if (std::optional<FeedProblem> p = readPrice(*a, rule.price)) return *p;
+        // Each fare's price is read once, however many rules use it.
+        const auto known = prices.constFind(r.fareId);
+        if (known != prices.cend()) {
+            rule.price = *known;
+        } else {
+            if (std::optional<FeedProblem> p = readPrice(*a, rule.price)) return *p;
+            prices.insert(r.fareId, rule.price);
+        }
         if (r.containsId.isEmpty()) {
             fares.rules_.push_back(std::move(rule));
             continue;
         }
         const QStringList key{r.fareId, r.routeId, r.originId, r.destinationId};
-        const auto known = containsRule.constFind(key);
-        if (known != containsRule.cend()) {
-            fares.rules_[*known].contains->insert(r.containsId);
+        const auto same = containsRule.constFind(key);
+        if (same != containsRule.cend()) {
+            fares.rules_[*same].contains->insert(r.containsId);
             continue;
         }
         rule.contains = QSet<QString>{r.containsId};
@@ -92,4 +100,41 @@ std::optional<int> RouteFares::fare(const QString& origin, const QString& destin
     }
     if (!best) return std::nullopt;
     return best->price;
+}
+
+std::variant<FareTables, FeedProblem> readFareTables(const FeedFiles& files,
+                                                     const QString& routeId) {
+    static constexpr FeedColumn attributeColumns[] = {{u"fare_id", true}, {u"price", true}};
+    FareTables tables;
+    if (std::optional<FeedProblem> p =
+            readFeedFileOf(files, kAttributesFile, attributeColumns, [&](const FeedRow& row) {
+                const QString id = row[0];
+                if (!tables.attributes.contains(id))
+                    tables.attributes.insert(id, FareAttributeLine{row[1], row.line});
+                return std::optional<FeedProblem>();
+            }))
+        return *p;
+    static constexpr FeedColumn ruleColumns[] = {
+        {u"fare_id", true}, {u"route_id"}, {u"origin_id"}, {u"destination_id"}, {u"contains_id"}};
+    if (std::optional<FeedProblem> p =
+            readFeedFileOf(files, kRulesFile, ruleColumns, [&](const FeedRow& row) {
+                QString route = row[1];
+                if (routeId.isEmpty() || route.isEmpty() || route == routeId)
+                    tables.rules.push_back(
+                        {row[0], std::move(route), row[2], row[3], row[4], row.line});
+                return std::optional<FeedProblem>();
+            }))
+        return *p;
+    return tables;
+}
+
+FareKind fareKind(const QString& routeId, const std::vector<FareRuleLine>& rules) {
+    FareKind kind = FareKind::None;
+    for (const FareRuleLine& r : rules) {
+        if (!r.routeId.isEmpty() && r.routeId != routeId) continue;
+        if (!r.originId.isEmpty() || !r.destinationId.isEmpty() || !r.containsId.isEmpty())
+            return FareKind::Zones;
+        kind = FareKind::Flat;
+    }
+    return kind;
 }

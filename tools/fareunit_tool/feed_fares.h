@@ -64,3 +64,16 @@ private:
     // with a rule for every pair of stops is priced without walking all of its rules.
     QHash<QPair<QString, QString>, std::vector<std::size_t>> byZones_;
 };
+
+// The lines of fare_attributes.txt by fare_id (the first of each) and those of fare_rules.txt for
+// the route (every line when routeId is empty).
+struct FareTables {
+    QHash<QString, FareAttributeLine> attributes;
+    std::vector<FareRuleLine> rules;
+};
+std::variant<FareTables, FeedProblem> readFareTables(const FeedFiles& files,
+                                                     const QString& routeId);
+
+// What kind of fares a route has, for a list of routes.
+enum class FareKind { None, Flat, Zones };
+FareKind fareKind(const QString& routeId, const std::vector<FareRuleLine>& rules);

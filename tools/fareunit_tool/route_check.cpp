@@ -7,6 +7,7 @@
 #include "platform/le_codec.h"
 #include "route/route_error.h"
 #include "route/stop_table.h"
+#include "tools/fareunit_tool/feed_names.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ bool checkRecord(LeReader& in, int k, std::vector<RouteFinding>& out) {
         out.push_back(
             {Severity::Warning, k, start + 2,
              QStringLiteral("停留所名にコードページ932として読めないバイトがあります。")});
+    else if (hasSingleByteCharacters(cp932::decode(*name)))
+        out.push_back({Severity::Warning, k, start + 2, singleByteNameText(cp932::decode(*name))});
     for (int field = 0; field <= StopRecord::kValueCount; ++field) {
         if (in.int16()) continue;
         return cut(field == 0

@@ -3,6 +3,7 @@
 
 #include "route/route_file.h"
 #include "tools/fareunit_tool/csv_encoding.h"
+#include "tools/fareunit_tool/feed_names.h"
 #include "tools/fareunit_tool/route_check.h"
 #include "tools/fareunit_tool/route_csv.h"
 #include "tools/fareunit_tool/tool_commands.h"
@@ -27,14 +28,29 @@ int routeBuild(const Invocation& call) {
         call.io.error(shown, csvProblemText(*route.problem));
         return kProblem;
     }
-    if (route.stops.empty()) {
+    std::vector<StopRecord> stops = route.stops;
+    const bool fullWidth = call.isSet(QStringLiteral("full-width"));
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        QString& name = stops[k].StopName;
+        if (!hasSingleByteCharacters(name)) continue;
+        if (!fullWidth) {
+            call.io.warn(shown, QStringLiteral("%1 件目: ").arg(k + 1) + singleByteNameText(name));
+            continue;
+        }
+        name = fullWidthName(name);
+        if (std::optional<QString> why = stopNameProblem(name)) {
+            call.io.error(shown, QStringLiteral("%1 件目: ").arg(k + 1) + *why);
+            return kProblem;
+        }
+    }
+    if (stops.empty()) {
         call.io.error(shown, QStringLiteral("停留所が 1 件もありません。"));
         return kProblem;
     }
-    if (route.stops.size() == 1)
+    if (stops.size() == 1)
         call.io.warn(shown, QStringLiteral("停留所が 1 件だけなので、シミュレーターはこの系統を"
                                            "どの区間からも読み込めません。"));
-    return call.io.write(output, encodeRouteFile(route.stops)) ? kDone : kUsage;
+    return call.io.write(output, encodeRouteFile(stops)) ? kDone : kUsage;
 }
 
 int routeDump(const Invocation& call) {
@@ -100,8 +116,11 @@ std::vector<ToolCommand> routeCommands() {
              "から運賃データ（.hy3）を作ります。ROUTE.csv が - なら標準入力から読みます。\n"
              "文字コードは UTF-8（BOM はあってもなくてもよい）を先に試し、UTF-8 でなければ\n"
              "コードページ932（Shift_JIS、日本語版 Excel の「CSV」）として読みます。\n"
-             "問題のある行があれば、その行と列を示して何も書きません。"),
-         {output, csvEncodingOption()},
+             "問題のある行があれば、その行と列を示して何も書きません。\n"
+             "半角の文字のある停留所名は警告します（--full-width で全角にします）。"),
+         {output, csvEncodingOption(),
+          QCommandLineOption(QStringLiteral("full-width"),
+                             QStringLiteral("停留所名の半角の文字を全角にする"))},
          {},
          1,
          1,

@@ -7,6 +7,7 @@
 // The commands of fareunit-tool by family, in the order the tool's --help lists them.
 std::vector<ToolCommand> routeCommands();     // route build, dump, check
 std::vector<ToolCommand> fromGtfsCommands();  // route from-gtfs
+std::vector<ToolCommand> gtfsCommands();      // gtfs routes, stops
 std::vector<ToolCommand> tapeCommands();      // tape build, dump
 std::vector<ToolCommand> settingsCommands();  // settings dump, init
 
