@@ -8,6 +8,8 @@
 std::vector<ToolCommand> routeCommands();     // route build, dump, check
 std::vector<ToolCommand> fromGtfsCommands();  // route from-gtfs
 std::vector<ToolCommand> settingsCommands();  // settings dump, init
+// render, route sheet, record: handed over to fareunit-picture, which draws the panel
+std::vector<ToolCommand> pictureCommands();
 
 // Largest data file the tool reads (route files, CSV, settings, maps): far above any real one,
 // and small enough that reading it can never take the machine's memory.

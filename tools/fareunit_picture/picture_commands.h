@@ -1,0 +1,8 @@
+#pragma once
+
+#include "tools/fareunit_tool/tool_command.h"
+
+// What fareunit-picture runs for each picture command.
+int renderPanel(const Invocation& call);     // render
+int drawRouteSheet(const Invocation& call);  // route sheet
+int recordTrip(const Invocation& call);      // record

@@ -1,0 +1,3 @@
+#include "tools/fareunit_picture/picture_commands.h"
+
+int recordTrip(const Invocation&) { return kUsage; }
