@@ -1,3 +1,154 @@
+// record: the panel stepping through a route as a video, with the sounds the unit plays.
+
 #include "tools/fareunit_picture/picture_commands.h"
 
-int recordTrip(const Invocation&) { return kUsage; }
+#ifndef FAREUNIT_RECORD
+
+int recordTrip(const Invocation& call) {
+    call.io.error(
+        {},
+        QStringLiteral("この fareunit-picture は FFmpeg のライブラリなしで作られたので、録画で"
+                       "きません。Debian では libavcodec-dev libavformat-dev libswscale-dev "
+                       "libswresample-dev を入れて作り直してください（make test が入れます）。"));
+    return kUsage;
+}
+
+#else
+
+#include <unistd.h>
+#include <QFile>
+#include <cmath>
+#include <cstdio>
+
+#include "tools/fareunit_picture/sound_track.h"
+#include "tools/fareunit_picture/unit_opening.h"
+#include "tools/fareunit_picture/video_writer.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = kDisplayFramesPerSecond;
+
+// A bar on the terminal's standard error, redrawn in place; nothing when it is no terminal or
+// the command is quiet.
+class ProgressBar {
+public:
+    ProgressBar(bool shown, int total) : shown_(shown && ::isatty(STDERR_FILENO)), total_(total) {}
+    void show(int done) {
+        const int percent = total_ > 0 ? 100 * done / total_ : 100;
+        if (!shown_ || percent == last_) return;
+        last_ = percent;
+        const int filled = percent * 30 / 100;
+        std::fprintf(stderr, "\rfareunit-tool: 録画中 [%s%s] %3d%% %d/%d コマ",
+                     std::string(std::size_t(filled), '#').c_str(),
+                     std::string(std::size_t(30 - filled), ' ').c_str(), percent, done, total_);
+        if (done == total_) std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+
+private:
+    bool shown_;
+    int total_;
+    int last_ = -1;
+};
+
+std::optional<int> stopOption(const Invocation& call, const QString& name, int fallback,
+                              int count) {
+    if (!call.isSet(name)) return fallback;
+    const std::optional<int> k = wholeNumber(call.value(name), 1, count);
+    if (!k)
+        call.io.error({}, QStringLiteral("--%1 は 1 から %2 の停留所の番号で指定してください。")
+                              .arg(name)
+                              .arg(count));
+    return k;
+}
+
+}  // namespace
+
+int recordTrip(const Invocation& call) {
+    const std::optional<QString> output = outputOf(call);
+    const std::optional<int> scale = scaleOf(call);
+    if (!output || !scale) return kUsage;
+    if (*output == QStringLiteral("-") || !VideoWriter::knownFormat(*output)) {
+        call.io.error(*output, QStringLiteral("拡張子で形式を選んでください: .mp4（音付き）、"
+                                              ".webp、.apng。"));
+        return kUsage;
+    }
+    double hold = 8;
+    if (call.isSet(QStringLiteral("hold"))) {
+        bool ok = false;
+        hold = call.value(QStringLiteral("hold")).toDouble(&ok);
+        if (!ok || !(hold >= 1.0 / kFramesPerSecond) || hold > 3600) {
+            call.io.error(
+                {}, QStringLiteral("--hold は 0 より大きく 3600 以下の秒数で指定してください。"));
+            return kUsage;
+        }
+    }
+    int status = kUsage;
+    const std::unique_ptr<HeadlessUnit> unit = openUnitWithRoute(call, status);
+    if (!unit) return status;
+    const int count = unit->stopCount();
+    const std::optional<int> from = stopOption(call, QStringLiteral("from"), 1, count);
+    const std::optional<int> to = stopOption(call, QStringLiteral("to"), count, count);
+    if (!from || !to) return kUsage;
+    if (*from > *to) {
+        call.io.error({}, QStringLiteral("--from は --to より前の停留所にしてください。"));
+        return kUsage;
+    }
+    if (!unit->stepTo(*from)) {
+        call.io.error(call.files.first(), QStringLiteral("停留所 %1 まで送れません。").arg(*from));
+        return kProblem;
+    }
+    // The sounds of the route's load are not part of the trip.
+    unit->takeSounds();
+
+    const QString partial = *output + QStringLiteral(".part");
+    VideoWriter writer;
+    if (const std::optional<QString> failed =
+            writer.open(partial, *output, unit->panelImage(*scale).size(), kFramesPerSecond)) {
+        call.io.error(*output, *failed + QStringLiteral("。"));
+        QFile::remove(partial);
+        return kUsage;
+    }
+    const int perStop = std::max(1, int(std::lround(hold * kFramesPerSecond)));
+    const int total = perStop * (*to - *from + 1);
+    ProgressBar progress(!call.io.quiet(), total);
+    SoundTrack track;
+    QStringList silent;
+    int done = 0;
+    bool ok = true;
+    for (int stop = *from; stop <= *to && ok; ++stop) {
+        if (stop > *from) unit->stepNext();
+        for (const PlayedSound& sound : unit->takeSounds())
+            if (!track.add(sound) && !silent.contains(sound.path)) {
+                silent << sound.path;
+                call.io.warn(sound.path,
+                             QStringLiteral("この音は読めないので、音声に入りません。"));
+            }
+        for (int f = 0; f < perStop && ok; ++f) {
+            ok = writer.addFrame(unit->panelImage(*scale));
+            unit->advance(1000.0 / kFramesPerSecond);
+            ok = ok && writer.addSound(track.takeUntil(unit->clockMs()));
+            progress.show(++done);
+        }
+    }
+    ok = ok && writer.finish();
+    if (!ok) {
+        call.io.error(*output, writer.error() + QStringLiteral("。"));
+        QFile::remove(partial);
+        return kUsage;
+    }
+    QFile::remove(*output);
+    if (!QFile::rename(partial, *output)) {
+        call.io.error(*output, QStringLiteral("書き込めません。"));
+        QFile::remove(partial);
+        return kUsage;
+    }
+    call.io.info(QStringLiteral("%1: %2 停留所、%3 コマ（%4 秒）\n")
+                     .arg(*output)
+                     .arg(*to - *from + 1)
+                     .arg(total)
+                     .arg(double(total) / kFramesPerSecond));
+    return kDone;
+}
+
+#endif

@@ -1,5 +1,7 @@
 // render: the panel at one stop of a route, as the simulator's window shows it.
 
+#include <cmath>
+
 #include "tools/fareunit_picture/picture_commands.h"
 #include "tools/fareunit_picture/unit_opening.h"
 
@@ -25,6 +27,17 @@ int renderPanel(const Invocation& call) {
                           .arg(stop)
                           .arg(unit->stopCount()));
         return kProblem;
+    }
+    if (call.isSet(QStringLiteral("after"))) {
+        bool ok = false;
+        const double seconds = call.value(QStringLiteral("after")).toDouble(&ok);
+        if (!ok || !(seconds >= 0) || seconds > 3600) {
+            call.io.error({}, QStringLiteral("--after は 0 から 3600 の秒数で指定してください。"));
+            return kUsage;
+        }
+        // Frame by frame, as a recording moves the clock.
+        for (long f = std::lround(seconds * kDisplayFramesPerSecond); f > 0; --f)
+            unit->advance(1000.0 / kDisplayFramesPerSecond);
     }
     return call.io.write(*output, pngBytes(unit->panelImage(*scale))) ? kDone : kUsage;
 }

@@ -30,11 +30,16 @@ std::vector<ToolCommand> pictureCommandSpecs() {
              "系統を区間 1 から読み込んで停留所 K まで送ったときの運賃表示器を、シミュレーター\n"
              "の画面と同じ画素で PNG に書きます（運賃、情報表示、「次は」付きの停留所名の\n"
              "スクロールの始め、整理券番号、バックライトの絵）。画面は要りません。\n"
+             "--after で、着いてからその秒数だけ表示の時計（1 秒 48 コマ）を進めた所を描きます。\n"
              "ROUTE.hy3 の名前（12.hy3 なら系統 12）が系統番号で、同じフォルダーの案内ファイル\n"
              "も読まれます。-o - なら標準出力へ書きます。\n"
              "描くのは同じフォルダーの fareunit-picture です。"),
          {QCommandLineOption(QStringLiteral("stop"),
                              QStringLiteral("停留所の番号（1 から、既定 1）"), QStringLiteral("K")),
+          QCommandLineOption(
+              QStringLiteral("after"),
+              QStringLiteral("停留所に着いて SECONDS 秒後の表示（スクロールが進む）"),
+              QStringLiteral("SECONDS")),
           outputOption(QStringLiteral("書き出す PNG（- で標準出力）"), QStringLiteral("PANEL.png")),
           settingsOption(), scaleOption()},
          {},
