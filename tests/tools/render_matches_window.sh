@@ -46,7 +46,8 @@ until_equal() {
 }
 openbox >/dev/null 2>&1 &
 sleep 1
-QT_QPA_PLATFORM=xcb "$work/fareunit" >/dev/null 2>&1 &
+# The real window on the virtual screen, whatever platform the tests run the rest on.
+QT_QPA_PLATFORM=xcb "$work/fareunit" > "$work/fareunit.log" 2>&1 &
 pid=$!
 win=
 for _ in $(seq 150); do
@@ -54,7 +55,13 @@ for _ in $(seq 150); do
   [ -n "$win" ] && break
   sleep 0.2
 done
-[ -n "$win" ] || { echo "FAIL: the control panel did not open"; kill $pid; exit 1; }
+if [ -z "$win" ]; then
+  echo "FAIL: the control panel did not open on $DISPLAY"
+  cat "$work/fareunit.log"
+  xdotool search --name . getwindowname %@ 2>/dev/null | head
+  kill $pid
+  exit 1
+fi
 # The control panel away from the panel, which it would otherwise touch.
 sleep 1
 xdotool windowmove "$win" 600 400

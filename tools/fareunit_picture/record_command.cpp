@@ -17,6 +17,7 @@ int recordTrip(const Invocation& call) {
 
 #include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <cstdio>
 
@@ -71,6 +72,12 @@ int recordTrip(const Invocation& call) {
     if (*output == QStringLiteral("-") || !VideoWriter::knownFormat(*output)) {
         call.io.error(*output, QStringLiteral("拡張子で形式を選んでください: .mp4（音付き）、"
                                               ".webp、.apng。"));
+        return kUsage;
+    }
+    const QFileInfo folder(QFileInfo(*output).absolutePath());
+    if (!folder.isDir()) {
+        call.io.error(*output, QStringLiteral("書き込めません（フォルダー %1 がありません）。")
+                                   .arg(folder.absoluteFilePath()));
         return kUsage;
     }
     double hold = 8;
