@@ -164,6 +164,15 @@ std::optional<QString> HeadlessUnit::loadRoute(const QString& routePath) {
     return std::nullopt;
 }
 
+std::optional<QString> HeadlessUnit::loadRouteBytes(const QByteArray& bytes) {
+    const QString copy = seams_->scratch.filePath(QStringLiteral("route.hy3"));
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QStringLiteral("運賃データを一時ファイルに書けません。");
+    file.close();
+    return loadRoute(copy);
+}
+
 int HeadlessUnit::stopCount() const { return app_->controlPanel().route().heldCount; }
 
 int HeadlessUnit::currentStop() const {

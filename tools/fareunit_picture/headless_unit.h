@@ -36,6 +36,8 @@ public:
     // folder and its name the route number. Returns the message the simulator showed when it
     // refused the route, or nothing when it loaded.
     std::optional<QString> loadRoute(const QString& routePath);
+    // Loads the bytes of a route file (read from standard input) as route 0.
+    std::optional<QString> loadRouteBytes(const QByteArray& bytes);
     // Stops of the route loaded (the file's count).
     int stopCount() const;
     // The stop shown now, 1 to stopCount().

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include "tools/fareunit_tool/tool_commands.h"
+
 std::unique_ptr<HeadlessUnit> openUnitWithRoute(const Invocation& call, int& exitStatus) {
     exitStatus = kUsage;
     const QString settings = call.value(QStringLiteral("settings"));
@@ -12,15 +14,21 @@ std::unique_ptr<HeadlessUnit> openUnitWithRoute(const Invocation& call, int& exi
         return nullptr;
     }
     const QString& route = call.files.first();
-    if (!QFileInfo(route).isFile()) {
+    std::optional<QByteArray> piped;
+    if (route == QStringLiteral("-")) {
+        piped = call.io.read(route, kMaxDataFileBytes);
+        if (!piped) return nullptr;
+    } else if (!QFileInfo(route).isFile()) {
         call.io.error(route, QStringLiteral("運賃データがありません。"));
         return nullptr;
     }
     auto unit = std::make_unique<HeadlessUnit>(settings);
     for (const QString& m : unit->takeMessages())
         call.io.warn(settings, QStringLiteral("シミュレーターの表示: ") + m);
-    if (const std::optional<QString> refused = unit->loadRoute(route)) {
-        call.io.error(route, QStringLiteral("シミュレーターが読み込めません: ") + *refused);
+    if (const std::optional<QString> refused =
+            piped ? unit->loadRouteBytes(*piped) : unit->loadRoute(route)) {
+        call.io.error(shownPath(route),
+                      QStringLiteral("シミュレーターが読み込めません: ") + *refused);
         exitStatus = kProblem;
         return nullptr;
     }

@@ -32,7 +32,8 @@ std::vector<ToolCommand> pictureCommandSpecs() {
              "スクロールの始め、整理券番号、バックライトの絵）。画面は要りません。\n"
              "--after で、着いてからその秒数だけ表示の時計（1 秒 48 コマ）を進めた所を描きます。\n"
              "ROUTE.hy3 の名前（12.hy3 なら系統 12）が系統番号で、同じフォルダーの案内ファイル\n"
-             "も読まれます。-o - なら標準出力へ書きます。\n"
+             "も読まれます。ROUTE.hy3 が - なら標準入力から系統 0 として読み、-o - なら標準出力\n"
+             "へ書きます。\n"
              "描くのは同じフォルダーの fareunit-picture です。"),
          {QCommandLineOption(QStringLiteral("stop"),
                              QStringLiteral("停留所の番号（1 から、既定 1）"), QStringLiteral("K")),
