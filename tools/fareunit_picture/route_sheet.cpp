@@ -27,7 +27,9 @@ QFont sheetFont(int pixels, bool bold = false) {
 
 SheetLayout::SheetLayout(int stopCount, int ticketCount, QSize panelSize)
     : stops_(stopCount), tickets_(ticketCount), thumb_(panelSize / 2) {
-    columns_ = std::clamp((stopCount + 4) / 5, 1, 4);
+    // Up to four columns of panels, more for a long route so that they stay about as tall as
+    // the table is wide.
+    columns_ = std::max(std::clamp((stopCount + 4) / 5, 1, 4), (stopCount + 19) / 20);
     const int rows = (stopCount + columns_ - 1) / columns_;
     const int panelsWidth = columns_ * thumb_.width() + (columns_ - 1) * kGap;
     const int panelsHeight = rows * (thumb_.height() + kCaptionHeight + kGap);

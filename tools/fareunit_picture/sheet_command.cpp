@@ -19,7 +19,12 @@ std::vector<SheetStop> sheetStops(HeadlessUnit& unit) {
     std::vector<SheetStop> stops;
     for (int k = 1; k <= n; ++k) {
         SheetStop stop;
-        if (unit.stepTo(k)) stop.panel = unit.panelImage();
+        // Kept at the sheet's half size: a long route holds hundreds of them.
+        if (unit.stepTo(k)) {
+            const QImage panel = unit.panelImage();
+            stop.panel =
+                panel.scaled(panel.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
         stop.name = unit.stopName(k);
         stop.halfWidthName = hasHalfWidthCharacter(stop.name);
         for (int t = 1; t <= tickets; ++t) stop.fares.push_back(unit.fare(k, t));
@@ -32,6 +37,7 @@ std::vector<SheetStop> sheetStops(HeadlessUnit& unit) {
 QImage routeSheetImage(const std::vector<SheetStop>& stops, const QString& title, QSize panelSize) {
     const SheetLayout layout(int(stops.size()), int(stops.front().fares.size()), panelSize);
     QImage sheet(layout.size(), QImage::Format_RGB32);
+    if (sheet.isNull()) return sheet;
     QPainter painter(&sheet);
     paintRouteSheet(painter, layout, title, stops);
     return sheet;
@@ -70,8 +76,16 @@ int drawRouteSheet(const Invocation& call) {
                               .arg(QFileInfo(call.files.first()).completeBaseName())
                               .arg(stops.size());
     const QSize panelSize = unit->panelImage().size();
-    const QByteArray bytes = call.isSet(QStringLiteral("pdf"))
-                                 ? pdfBytes(stops, title, panelSize)
-                                 : pngBytes(routeSheetImage(stops, title, panelSize));
+    QByteArray bytes;
+    if (call.isSet(QStringLiteral("pdf"))) {
+        bytes = pdfBytes(stops, title, panelSize);
+    } else {
+        const QImage sheet = routeSheetImage(stops, title, panelSize);
+        if (!sheet.isNull()) bytes = pngBytes(sheet);
+    }
+    if (bytes.isEmpty()) {
+        call.io.error(call.files.first(), QStringLiteral("シートが大きすぎて描けません。"));
+        return kProblem;
+    }
     return call.io.write(*output, bytes) ? kDone : kUsage;
 }
