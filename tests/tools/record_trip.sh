@@ -2,7 +2,8 @@
 # fareunit-tool record of a three-stop route, read back with FFmpeg's own tools: the MP4 holds
 # 3 x hold x 48 frames at 48 a second and lasts 3 x hold seconds, its sound is heard where the
 # step sound plays and silent before it; the lossless APNG's frames equal render at that stop
-# and that time of the scroll. Skipped (77) when record was built without FFmpeg's libraries.
+# and that time of the scroll; driven by the announcement tape, its speech is in the track.
+# Skipped (77) when record was built without FFmpeg's libraries.
 #   record_trip.sh BIN_FOLDER SOURCE_FOLDER
 set -euo pipefail
 bin=$1
@@ -55,6 +56,17 @@ for case in "96 2 0" "156 2 1.25" "200 3 0.1666666"; do
   differing=$(compare -metric AE "$work/frame.png" "$work/render.png" null: 2>&1 || true)
   [ "$differing" = 0 ] || fail "frame $frame: $differing pixels differ from render --stop $stop --after $after"
 done
+# Driven by route 12's announcement tape: its first entry is spoken at stop 1 (and moves
+# nothing), the next two each step on, so three holds reach stop 3; the speech is heard from the
+# start, where the data steps alone are silent.
+"$tool" record "$src/examples/routes/12.hy3" --tape --to 3 --hold 2 --settings "$work/sample.in4" \
+    -q -o "$work/tape.mp4"
+[ "$(probe v stream=nb_read_frames "$work/tape.mp4")" = 288 ] ||
+  fail "tape: frames: $(probe v stream=nb_read_frames "$work/tape.mp4")"
+spoken=$(ffmpeg -hide_banner -nostats -ss 0.2 -t 1 -i "$work/tape.mp4" -vn -af volumedetect -f null - 2>&1 |
+  sed -n 's/.*max_volume: \(-\?[0-9.inf]*\) dB.*/\1/p')
+awk -v s="$spoken" 'BEGIN { exit !(s > -30) }' || fail "tape: no speech at stop 1 ($spoken dB)"
+
 # The scroll moves: the frames at the stop's arrival and 1.25 s later differ.
 "$tool" render "$work/7.hy3" --stop 2 --settings "$work/sample.in4" -o "$work/a.png"
 "$tool" render "$work/7.hy3" --stop 2 --after 1.25 --settings "$work/sample.in4" -o "$work/b.png"

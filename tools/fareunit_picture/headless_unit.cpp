@@ -1,11 +1,15 @@
 #include "tools/fareunit_picture/headless_unit.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
@@ -18,6 +22,8 @@
 #include "platform/message_boxes.h"
 #include "platform/process_info.h"
 #include "platform/waits.h"
+#include "sound/japanese_speech_engine.h"
+#include "sound/mdl_kv_tape.h"
 
 namespace {
 
@@ -208,6 +214,30 @@ QString HeadlessUnit::stopName(int k) const {
 
 std::int16_t HeadlessUnit::fare(int k, int ticket) const {
     return app_->controlPanel().route().table.record(k).Values(ticket);
+}
+
+bool HeadlessUnit::tapeNext(int waitMs) {
+    spoke_ = false;
+    mdlKv_Tape& tape = app_->tape();
+    if (tape.TapePosition() >= tape.TapeCount()) return false;
+    const std::size_t before = seams_->sounds.played.size();
+    if (!app_->controlPanel().run(QStringLiteral("tape.next"))) return false;
+    const QString speech = JapaneseSpeechEngine::alias();
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // Only the queued calls (the speech's samples coming back): no timer runs, so the
+        // scroll stays on the virtual clock.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const auto& played = seams_->sounds.played;
+        if (std::any_of(played.begin() + std::ptrdiff_t(before), played.end(),
+                        [&](const PlayedSound& p) { return p.alias == speech; })) {
+            spoke_ = true;
+            return true;
+        }
+        if (waited.elapsed() >= waitMs) return true;
+        QThread::msleep(2);
+    }
 }
 
 void HeadlessUnit::advance(double ms) {

@@ -47,6 +47,15 @@ public:
     // Steps forward to stop k (from stop 1 it steps k - 1 times); false when it cannot be reached.
     bool stepTo(int k);
 
+    // One "送り" of the route's announcement tape, as the console's button: the sound before
+    // the announcement, the text spoken, and the data step its flag asks for. The speech is made
+    // on a thread of its own; its samples are waited for up to waitMs (real time), and kept at
+    // the time of the press. False when the tape cannot be stepped (no announcement file, no
+    // speech, or its last entry passed).
+    bool tapeNext(int waitMs);
+    // Whether the speech of the last tapeNext came within its wait.
+    bool spoke() const { return spoke_; }
+
     // The panel as the window shows it now, each pixel scale x scale.
     QImage panelImage(int scale = 1) const;
     // What fare cell i (1 to 23) shows now, as drawn over its unlit "8"s.
@@ -71,4 +80,5 @@ private:
     std::unique_ptr<Seams> seams_;
     std::unique_ptr<FareUnitApp> app_;
     double clockMs_ = 0;
+    bool spoke_ = false;
 };

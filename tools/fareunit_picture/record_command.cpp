@@ -28,6 +28,8 @@ int recordTrip(const Invocation& call) {
 namespace {
 
 constexpr int kFramesPerSecond = kDisplayFramesPerSecond;
+// The longest wait for a spoken announcement, which the speech engine makes on its thread.
+constexpr int kSpeechWaitMs = 20000;
 
 // A bar on the terminal's standard error, redrawn in place; nothing when it is no terminal or
 // the command is quiet.
@@ -123,8 +125,26 @@ int recordTrip(const Invocation& call) {
     QStringList silent;
     int done = 0;
     bool ok = true;
-    for (int stop = *from; stop <= *to && ok; ++stop) {
-        if (stop > *from) unit->stepNext();
+    bool byTape = call.isSet(QStringLiteral("tape"));
+    // One hold after another: by the tape, each begins with one 送り, until the display has
+    // reached the last stop; otherwise with a data step.
+    for (int hold = 0; ok; ++hold) {
+        if (byTape) {
+            if (hold > 0 && unit->currentStop() >= *to) break;
+            if (!unit->tapeNext(kSpeechWaitMs)) {
+                if (hold > 0) break;
+                call.io.warn(call.files.first(),
+                             QStringLiteral("案内ファイルを送れないので（ファイルがないか、"
+                                            "読み上げが使えない）、データ送りで進めます。"));
+                byTape = false;
+            } else if (!unit->spoke()) {
+                call.io.warn(call.files.first(),
+                             QStringLiteral("読み上げが間に合わなかったので、音声に入りません。"));
+            }
+        } else {
+            if (*from + hold > *to) break;
+            if (hold > 0) unit->stepNext();
+        }
         for (const PlayedSound& sound : unit->takeSounds())
             if (!track.add(sound) && !silent.contains(sound.path)) {
                 silent << sound.path;
@@ -135,7 +155,7 @@ int recordTrip(const Invocation& call) {
             ok = writer.addFrame(unit->panelImage(*scale));
             unit->advance(1000.0 / kFramesPerSecond);
             ok = ok && writer.addSound(track.takeUntil(unit->clockMs()));
-            progress.show(++done);
+            progress.show(std::min(++done, total));
         }
     }
     ok = ok && writer.finish();
@@ -152,9 +172,9 @@ int recordTrip(const Invocation& call) {
     }
     call.io.info(QStringLiteral("%1: %2 停留所、%3 コマ（%4 秒）\n")
                      .arg(*output)
-                     .arg(*to - *from + 1)
-                     .arg(total)
-                     .arg(double(total) / kFramesPerSecond));
+                     .arg(unit->currentStop() - *from + 1)
+                     .arg(done)
+                     .arg(double(done) / kFramesPerSecond));
     return kDone;
 }
 

@@ -69,7 +69,9 @@ std::vector<ToolCommand> pictureCommandSpecs() {
          QStringLiteral(
              "運賃表示器が停留所を順に送る様子を動画にします。各停留所を --hold 秒（既定 8）\n"
              "映し、その間の停留所名のスクロールと止まりは設定のとおりです。データ送りの音は\n"
-             "音声トラックに混ぜます。表示器の 1 秒 48 コマで仮想の時計で描くので、どの機械で\n"
+             "音声トラックに混ぜます。--tape では案内ファイルの「送り」を 1 回ずつ押して進め\n"
+             "（その放送前の音と読み上げも入ります。データ送りはその行の指定どおり）、--to の\n"
+             "停留所に着くまで続けます。表示器の 1 秒 48 コマで仮想の時計で描くので、どの機械で\n"
              "も同じ結果になり、実時間より速く済みます。\n"
              "出力の拡張子で形式が決まります: .mp4（H.264 と AAC）、.webp と .apng（音なしの\n"
              "動く画像）。端末では進み具合を表示します（-q で出さない）。\n"
@@ -81,6 +83,9 @@ std::vector<ToolCommand> pictureCommandSpecs() {
           QCommandLineOption(QStringLiteral("to"),
                              QStringLiteral("最後の停留所の番号（既定 最後の停留所）"),
                              QStringLiteral("L")),
+          QCommandLineOption(
+              QStringLiteral("tape"),
+              QStringLiteral("案内ファイルの「送り」で進める（放送前の音と読み上げ付き）")),
           QCommandLineOption(QStringLiteral("hold"), QStringLiteral("1 停留所を映す秒数（既定 8）"),
                              QStringLiteral("SECONDS")),
           settingsOption(), scaleOption()},
