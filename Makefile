@@ -22,13 +22,13 @@ build: deps
 	cmake --preset $(PRESET) -DFAREUNIT_TESTS=ON -DFAREUNIT_BENCH=ON
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-# Only what the simulator needs is installed and built. When there is no settings file beside the
+# Only what the simulator needs is installed and built (and the tool with its pictures). When there is no settings file beside the
 # executable yet, one is made that points at the sample world in examples/ (routes, sounds, the
 # ticket plug-in); an existing one is never written over. It starts inside the sample route folder.
 run:
 	@bash scripts/install-deps.sh run
 	cmake --preset default -DFAREUNIT_TESTS=OFF -DFAREUNIT_BENCH=OFF
-	cmake --build --preset default -j $(JOBS) --target fareunit fareunit-tool
+	cmake --build --preset default -j $(JOBS) --target fareunit fareunit-tool fareunit-picture
 	@test -e build/bin/fareunit.in4 || build/bin/fareunit-tool settings init --examples $(CURDIR)/examples -o build/bin/fareunit.in4
 	cd examples/routes && $(CURDIR)/build/bin/fareunit
 

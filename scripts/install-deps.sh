@@ -39,6 +39,10 @@ test_packages=(
   x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
   # the accessibility bus and a client of it, for the test that drives the console through it
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # fareunit-tool record writes videos through FFmpeg's libraries (43 packages, about 107 MB
+  # installed, so not in the run set: without them record says so); ffmpeg and ffprobe read the
+  # recordings back in the tests
+  libavcodec-dev libavformat-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
 )
 
 # `make package` and `make install-test`: the manual page from the tool's --help, the package's

@@ -200,7 +200,7 @@ TEST_F(FareunitTool, TheCommandLineFollowsTheConventions) {
          2,
          "fareunit-tool: コマンド「route print」はありません。route のコマンドは "
          "build、dump、check、"
-         "from-gtfs です。"},
+         "from-gtfs、sheet です。"},
         {{"route", "dump", dir.path()},
          2,
          "fareunit-tool: {dir}: フォルダーです。ファイルを指定してください。"},

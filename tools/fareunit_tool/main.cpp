@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fareunit-tool"));
     std::vector<ToolCommand> commands;
-    for (auto family :
-         {routeCommands, fromGtfsCommands, gtfsCommands, tapeCommands, settingsCommands})
+    for (auto family : {routeCommands, fromGtfsCommands, gtfsCommands, tapeCommands,
+                        settingsCommands, pictureCommands})
         for (ToolCommand& c : family()) commands.push_back(std::move(c));
     return runTool(QCoreApplication::arguments(), commands);
 }

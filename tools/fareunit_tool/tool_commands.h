@@ -10,6 +10,8 @@ std::vector<ToolCommand> fromGtfsCommands();  // route from-gtfs
 std::vector<ToolCommand> gtfsCommands();      // gtfs routes, stops
 std::vector<ToolCommand> tapeCommands();      // tape build, dump
 std::vector<ToolCommand> settingsCommands();  // settings dump, init
+// render, route sheet, record: handed over to fareunit-picture, which draws the panel
+std::vector<ToolCommand> pictureCommands();
 
 // Largest data file the tool reads (route files, CSV, settings, maps): far above any real one,
 // and small enough that reading it can never take the machine's memory.
