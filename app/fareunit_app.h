@@ -87,6 +87,8 @@ public:
     BacklightSwitch& backlight() { return *backlight_; }
     // The announcement tape the console's tape buttons step.
     mdlKv_Tape& tape() { return *tape_; }
+    // The console's view of that tape and its voice.
+    KvTapeServices& tapeServices() { return *tapeServices_; }
     // Shows the options dialog modally, for the console's "設定...".
     void openOptions() override;
     // The settings file module, over these windows.

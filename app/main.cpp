@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "app/fareunit_app.h"
+#include "app/simulator_bus.h"
+#include "platform/process_info.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -43,5 +46,8 @@ int main(int argc, char** argv) {
     installJapaneseTranslation(application);
     FareUnitApp fareUnit;
     fareUnit.start();
+    // The remote: the console on the session bus, for scripts and fareunit-tool.
+    SimulatorBus bus(settingsFilePath(processInfo()));
+    bus.serve(fareUnit);
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fareunit-tool"));
     std::vector<ToolCommand> commands;
-    for (auto family : {routeCommands, fromGtfsCommands, settingsCommands})
+    for (auto family : {routeCommands, fromGtfsCommands, settingsCommands, remoteCommands})
         for (ToolCommand& c : family()) commands.push_back(std::move(c));
     return runTool(QCoreApplication::arguments(), commands);
 }

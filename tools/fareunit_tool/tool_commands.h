@@ -8,6 +8,7 @@
 std::vector<ToolCommand> routeCommands();     // route build, dump, check
 std::vector<ToolCommand> fromGtfsCommands();  // route from-gtfs
 std::vector<ToolCommand> settingsCommands();  // settings dump, init
+std::vector<ToolCommand> remoteCommands();    // remote, drive
 
 // Largest data file the tool reads (route files, CSV, settings, maps): far above any real one,
 // and small enough that reading it can never take the machine's memory.
