@@ -63,6 +63,9 @@ public:
 
     // The panel's Load, then the panel shown.
     void start();
+    // Brings the panel and the console to the front, shown again where hidden or minimised: what a
+    // second start of the simulator with the same settings file asks.
+    void raiseWindows();
     // The question asked on every way of closing the control panel; true when the close goes on.
     bool QueryUnload();
     // Applies the options to the panel and refreshes the backlight of the control panel: what the

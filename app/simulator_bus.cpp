@@ -1,7 +1,8 @@
 #include "app/simulator_bus.h"
 
 #include <QDBusConnectionInterface>
-#include <cstdio>
+#include <QDBusReply>
+#include <QDir>
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
@@ -10,6 +11,7 @@
 #include "console/remote_names.h"
 #include "console/unit_services.h"
 #include "controls/kv_degit.h"
+#include "platform/message_boxes.h"
 
 SimulatorBus::SimulatorBus(const QString& settingsPath, QObject* parent)
     : QObject(parent),
@@ -18,6 +20,37 @@ SimulatorBus::SimulatorBus(const QString& settingsPath, QObject* parent)
       bus_(QDBusConnection::sessionBus()) {}
 
 SimulatorBus::~SimulatorBus() = default;
+
+SimulatorBus::Claim SimulatorBus::claim(int answerWaitMs) {
+    if (!bus_.isConnected()) return Claim::NoBus;
+    // The object answers before the name is asked for, so that a start that finds the name
+    // taken always finds someone to answer it.
+    const QString path = QString::fromLatin1(remote::kSimulatorPath);
+    bus_.registerObject(path, this, QDBusConnection::ExportScriptableSlots);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> taken =
+        bus_.interface()->registerService(service_, QDBusConnectionInterface::DontQueueService,
+                                          QDBusConnectionInterface::DontAllowReplacement);
+    if (taken.isValid() && taken.value() == QDBusConnectionInterface::ServiceRegistered) {
+        owner_ = true;
+        return Claim::First;
+    }
+    bus_.unregisterObject(path);
+    if (!taken.isValid()) return Claim::NoBus;
+    const QDBusMessage reply =
+        bus_.call(QDBusMessage::createMethodCall(service_, path,
+                                                 QString::fromLatin1(remote::kSimulatorInterface),
+                                                 QStringLiteral("Raise")),
+                  QDBus::Block, answerWaitMs);
+    return reply.type() == QDBusMessage::ReplyMessage ? Claim::Raised : Claim::NoAnswer;
+}
+
+void reportNotAnswering(const QString& settingsPath) {
+    messageBox(nullptr,
+               QStringLiteral("同じ設定ファイルのシミュレーターが既に起動していますが、\n"
+                              "応答がありません。\n\n設定ファイル: %1")
+                   .arg(QDir::toNativeSeparators(settingsPath)),
+               MsgButtons::Ok, MsgIcon::Exclamation);
+}
 
 bool SimulatorBus::serve(FareUnitApp& app) {
     if (!bus_.isConnected()) return false;
@@ -28,26 +61,9 @@ bool SimulatorBus::serve(FareUnitApp& app) {
         RemoteSources{app.store(), app.backlight(), app.tapeServices(), app.tapeServices(),
                       [&panel](int cell) { return panel.Degit(cell)->drawnText(); },
                       settingsPath_});
-    if (!remote_->publish(bus_) ||
-        !bus_.registerObject(QString::fromLatin1(remote::kSimulatorPath), this,
-                             QDBusConnection::ExportScriptableSlots))
-        return false;
-    if (bus_.interface()->registerService(service_, QDBusConnectionInterface::DontQueueService,
-                                          QDBusConnectionInterface::DontAllowReplacement) !=
-        QDBusConnectionInterface::ServiceRegistered) {
-        std::fprintf(stderr, "fareunit: the name %s on the session bus is taken; no remote.\n",
-                     qPrintable(service_));
-        return false;
-    }
-    return true;
+    return owner_ && remote_->publish(bus_);
 }
 
 void SimulatorBus::Raise() {
-    if (!app_) return;
-    for (QWidget* window :
-         {static_cast<QWidget*>(&app_->panel()), static_cast<QWidget*>(&app_->controlPanel())}) {
-        window->showNormal();
-        window->raise();
-        window->activateWindow();
-    }
+    if (app_) app_->raiseWindows();
 }

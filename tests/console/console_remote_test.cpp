@@ -6,7 +6,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "console/command_table.h"
 #include "console/console_remote.h"
@@ -105,6 +109,25 @@ protected:
                                        QStringLiteral("/home/driver/fareunit.in4")}};
     Refreshes refreshes;
 };
+
+// One name a settings file, whatever path reaches it, and a name the bus takes.
+TEST(RemoteNames, ASettingsFileHasOneNameOnTheBus) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"a"_qs) && QDir(dir.path()).mkdir(u"b"_qs));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"a"_qs), dir.filePath(u"link"_qs)));
+    const QString name = remote::serviceName(dir.filePath(u"a/fareunit.in4"_qs));
+    EXPECT_TRUE(QRegularExpression(u"^jp\\.fareunit\\.Simulator\\.s[0-9a-f]{32}$"_qs)
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+    EXPECT_EQ(remote::serviceName(dir.filePath(u"link/fareunit.in4"_qs)), name);
+    EXPECT_EQ(remote::serviceName(dir.filePath(u"b/../a/fareunit.in4"_qs)), name);
+    EXPECT_NE(remote::serviceName(dir.filePath(u"b/fareunit.in4"_qs)), name);
+    EXPECT_NE(remote::serviceName(dir.filePath(u"a/other.in4"_qs)), name);
+    EXPECT_EQ(remote::methodName("step.next"), u"StepNext"_qs);
+    EXPECT_EQ(remote::methodName("route.loadLists"), u"RouteLoadLists"_qs);
+    EXPECT_EQ(remote::methodName("keypad.0"), u"Keypad0"_qs);
+}
 
 TEST_F(ConsoleRemoteTest, PropertiesFollowALoadAndAStepAndEveryRefreshIsSignalled) {
     ASSERT_FALSE(bus.address.isEmpty());
