@@ -62,8 +62,8 @@ ConsoleRemote::~ConsoleRemote() {
 bool ConsoleRemote::publish(const QDBusConnection& bus) {
     QDBusConnection connection = bus;
     if (!connection.registerVirtualObject(QString::fromLatin1(remote::kConsolePath), this)) {
-        std::fprintf(stderr, "fareunit: the console could not be offered on the session bus: %s\n",
-                     qPrintable(connection.lastError().message()));
+        std::fprintf(stderr, "fareunit: 集中操作盤をセッションバスに出せません: %s\n",
+                     connection.lastError().message().toLocal8Bit().constData());
         return false;
     }
     buses_.push_back(connection);

@@ -126,6 +126,12 @@ struct Position {
     QString name;
 };
 
+Position positionOf(const QVariantMap& p) {
+    return {p.value(QStringLiteral("StopIndex")).toInt(),
+            p.value(QStringLiteral("StopCount")).toInt(),
+            p.value(QStringLiteral("StopName")).toString()};
+}
+
 class Drive {
 public:
     Drive(const SimulatorClient& client, const ToolIo& io)
@@ -134,7 +140,7 @@ public:
     std::optional<QVariantMap> read() const { return client_.properties(io_); }
 
     // The progress: one line rewritten in a terminal, otherwise one line a stop.
-    void show(const Position& at, double waitLeft) {
+    void show(const Position& at, double waitLeft, bool speaking = false) {
         if (io_.quiet()) return;
         const QString stop = QStringLiteral("[%1/%2] %3").arg(at.index).arg(at.count).arg(at.name);
         if (!terminal_) {
@@ -144,6 +150,7 @@ public:
         }
         QString line = QStringLiteral("\r\033[K") + stop;
         if (waitLeft > 0) line += QStringLiteral("  次まで %1 秒").arg(qCeil(waitLeft));
+        if (speaking) line += QStringLiteral("  放送中");
         io_.out(line);
         lineOpen_ = true;
     }
@@ -165,15 +172,16 @@ public:
         return false;
     }
 
-    // Waits until the console is idle and the announcement has ended; nothing when the
-    // simulator is gone, false when interrupted.
-    std::optional<bool> waitForQuiet() {
+    // Waits until the console is idle and the announcement has ended, showing the stop it is
+    // at meanwhile; nothing when the simulator is gone, false when interrupted.
+    std::optional<bool> waitForQuiet(Position& at) {
         while (!interrupted) {
             const std::optional<QVariantMap> now = read();
             if (!now) return std::nullopt;
-            if (!now->value(QStringLiteral("Busy")).toBool() &&
-                !now->value(QStringLiteral("Speaking")).toBool())
-                return true;
+            at = positionOf(*now);
+            const bool speaking = now->value(QStringLiteral("Speaking")).toBool();
+            show(at, 0, speaking);
+            if (!now->value(QStringLiteral("Busy")).toBool() && !speaking) return true;
             QThread::msleep(50);
         }
         return false;
@@ -186,12 +194,6 @@ private:
     bool lineOpen_ = false;
     int printedIndex_ = -1;
 };
-
-Position positionOf(const QVariantMap& p) {
-    return {p.value(QStringLiteral("StopIndex")).toInt(),
-            p.value(QStringLiteral("StopCount")).toInt(),
-            p.value(QStringLiteral("StopName")).toString()};
-}
 
 int driveCommand(const Invocation& call) {
     const QString route = call.files.first();
@@ -281,7 +283,7 @@ int driveCommand(const Invocation& call) {
             if (!stepUntilData && nextSteps) return kDone;
             if (int status = report(call.io, client->call(QStringLiteral("TapeNext"))))
                 return status;
-            const std::optional<bool> quiet = drive.waitForQuiet();
+            const std::optional<bool> quiet = drive.waitForQuiet(at);
             if (!quiet) return kUsage;
             if (!*quiet) return kInterrupted;
             if (nextSteps) return kDone;

@@ -99,8 +99,3 @@ std::optional<QVariantMap> SimulatorClient::properties(const ToolIo& io) const {
     argument >> map;
     return map;
 }
-
-bool SimulatorClient::onRefreshed(QObject* receiver, const char* slot) const {
-    return QDBusConnection(bus_).connect(service_, consolePath(), consoleInterface(),
-                                         QStringLiteral("Refreshed"), receiver, slot);
-}

@@ -30,8 +30,6 @@ public:
     RemoteResult call(const QString& method, const QVariantList& arguments = {}) const;
     // Every property of the console; nothing (said as an error) when the simulator is gone.
     std::optional<QVariantMap> properties(const ToolIo& io) const;
-    // Subscribes the receiver's slot to the console's Refreshed(index, name) signal.
-    bool onRefreshed(QObject* receiver, const char* slot) const;
 
 private:
     SimulatorClient(QDBusConnection bus, QString service)
