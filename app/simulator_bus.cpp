@@ -23,25 +23,31 @@ SimulatorBus::~SimulatorBus() = default;
 
 SimulatorBus::Claim SimulatorBus::claim(int answerWaitMs) {
     if (!bus_.isConnected()) return Claim::NoBus;
-    // The object answers before the name is asked for, so that a start that finds the name
-    // taken always finds someone to answer it.
     const QString path = QString::fromLatin1(remote::kSimulatorPath);
-    bus_.registerObject(path, this, QDBusConnection::ExportScriptableSlots);
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> taken =
-        bus_.interface()->registerService(service_, QDBusConnectionInterface::DontQueueService,
-                                          QDBusConnectionInterface::DontAllowReplacement);
-    if (taken.isValid() && taken.value() == QDBusConnectionInterface::ServiceRegistered) {
-        owner_ = true;
-        return Claim::First;
+    // A holder that ends between the look and the request leaves the name free: one more look.
+    for (int look = 0; look < 2; ++look) {
+        // The object answers before the name is asked for, so that a start that finds the name
+        // taken always finds someone to answer it.
+        bus_.registerObject(path, this, QDBusConnection::ExportScriptableSlots);
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> taken =
+            bus_.interface()->registerService(service_, QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::DontAllowReplacement);
+        if (taken.isValid() && taken.value() == QDBusConnectionInterface::ServiceRegistered) {
+            owner_ = true;
+            return Claim::First;
+        }
+        bus_.unregisterObject(path);
+        if (!taken.isValid()) return Claim::NoBus;
+        const QDBusMessage reply =
+            bus_.call(QDBusMessage::createMethodCall(
+                          service_, path, QString::fromLatin1(remote::kSimulatorInterface),
+                          QStringLiteral("Raise")),
+                      QDBus::Block, answerWaitMs);
+        if (reply.type() == QDBusMessage::ReplyMessage) return Claim::Raised;
+        if (reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
+            return Claim::NoAnswer;
     }
-    bus_.unregisterObject(path);
-    if (!taken.isValid()) return Claim::NoBus;
-    const QDBusMessage reply =
-        bus_.call(QDBusMessage::createMethodCall(service_, path,
-                                                 QString::fromLatin1(remote::kSimulatorInterface),
-                                                 QStringLiteral("Raise")),
-                  QDBus::Block, answerWaitMs);
-    return reply.type() == QDBusMessage::ReplyMessage ? Claim::Raised : Claim::NoAnswer;
+    return Claim::NoAnswer;
 }
 
 void reportNotAnswering(const QString& settingsPath) {
