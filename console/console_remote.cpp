@@ -9,6 +9,7 @@
 #include "console/console_services.h"
 #include "console/frm_ctl.h"
 #include "console/remote_names.h"
+#include "options/fare_cells.h"
 #include "options/option_ids.h"
 #include "options/options_store.h"
 #include "panel/backlight_switch.h"
@@ -74,19 +75,18 @@ QVariantMap ConsoleRemote::properties() const {
     const RouteState& route = console_.route();
     const int index = route.heldCount > 0 ? route.position.CurrentIndex + 1 : 0;
     QStringList fares;
-    for (int i = 1; i <= 23; ++i) fares << sources_.fareShown(i).trimmed();
+    for (int i = 1; i <= kFareCellCount; ++i) fares << sources_.fareShown(i).trimmed();
     QList<int> flags;
     for (int i = 1; i <= sources_.tape.count(); ++i) flags << sources_.tape.entryStepFlag(i);
     QStringList available;
     for (const ConsoleCommand& c : kConsoleCommands)
         if (console_.canRun(c.idText())) available << c.idText();
-    static constexpr std::string_view kModes[] = {"backlight.off", "backlight.on1",
-                                                  "backlight.on2"};
+    // The backlight's mode as the caption of its button.
+    static constexpr const ConsoleCommand* kModes[] = {&consoleCommand("backlight.off"),
+                                                       &consoleCommand("backlight.on1"),
+                                                       &consoleCommand("backlight.on2")};
     const int mode = sources_.backlight.mode();
-    const ConsoleCommand* modeCommand =
-        mode >= 0 && mode < 3 ? findConsoleCommand(QLatin1StringView(
-                                    kModes[mode].data(), qsizetype(kModes[mode].size())))
-                              : nullptr;
+    const QString backlight = mode >= 0 && mode < 3 ? kModes[mode]->captionText() : QString();
     return {
         {QStringLiteral("Route"), route.heldCount > 0 ? route.RouteText : QString()},
         {QStringLiteral("Section"), int(route.heldCount > 0 ? route.StartSection : 0)},
@@ -94,7 +94,7 @@ QVariantMap ConsoleRemote::properties() const {
         {QStringLiteral("StopCount"), route.heldCount},
         {QStringLiteral("StopName"), index > 0 ? route.table.record(index).StopName : QString()},
         {QStringLiteral("Fares"), fares},
-        {QStringLiteral("Backlight"), modeCommand ? modeCommand->captionText() : QString()},
+        {QStringLiteral("Backlight"), backlight},
         {QStringLiteral("Busy"), console_.busy()},
         {QStringLiteral("Speaking"), sources_.voice.speaking()},
         {QStringLiteral("TapePosition"), int(sources_.tape.position())},
