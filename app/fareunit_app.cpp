@@ -169,6 +169,16 @@ void FareUnitApp::Form1_Load() {
     services_.loadSettings(*this);
 }
 
+void FareUnitApp::raiseWindows() {
+    if (!frmCtl_) return;
+    for (QWidget* window :
+         {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(frmCtl_.get())}) {
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *backlight_); }
 
 void FareUnitApp::openOptions() { options().exec(); }

@@ -63,6 +63,9 @@ public:
 
     // The panel's Load, then the panel shown.
     void start();
+    // Brings the panel and the console to the front, shown again where hidden or minimised: what a
+    // second start of the simulator with the same settings file asks.
+    void raiseWindows();
     // The question asked on every way of closing the control panel; true when the close goes on.
     bool QueryUnload();
     // Applies the options to the panel and refreshes the backlight of the control panel: what the
@@ -87,6 +90,8 @@ public:
     BacklightSwitch& backlight() { return *backlight_; }
     // The announcement tape the console's tape buttons step.
     mdlKv_Tape& tape() { return *tape_; }
+    // The console's view of that tape and its voice.
+    KvTapeServices& tapeServices() { return *tapeServices_; }
     // Shows the options dialog modally, for the console's "設定...".
     void openOptions() override;
     // The settings file module, over these windows.

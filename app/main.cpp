@@ -2,8 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/fareunit_app.h"
+#include "app/simulator_bus.h"
 #include "platform/display_check.h"
+#include "platform/process_info.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -24,6 +28,11 @@ bool displayMissing() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QString settingsPath = settingsFilePath(processInfo());
+    if (const auto answer = answerCommandLine(argc, argv, settingsPath)) {
+        std::fputs(answer->output.toUtf8().constData(), stdout);
+        return answer->status;
+    }
     if (displayMissing()) {
         std::fputs(
             "fareunit: "
@@ -49,7 +58,22 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     installJapaneseTranslation(application);
+    // One simulator per settings file, so that two never write over each other's settings: a
+    // second start brings the first one's windows to the front instead.
+    SimulatorBus bus(settingsPath);
+    switch (bus.claim()) {
+        case SimulatorBus::Claim::Raised:
+            return 0;
+        case SimulatorBus::Claim::NoAnswer:
+            reportNotAnswering(settingsPath);
+            return 1;
+        case SimulatorBus::Claim::First:
+        case SimulatorBus::Claim::NoBus:
+            break;
+    }
     FareUnitApp fareUnit;
     fareUnit.start();
+    // The remote: the console on the session bus, for scripts and fareunit-tool.
+    bus.serve(fareUnit);
     return QApplication::exec();
 }

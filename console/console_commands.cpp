@@ -99,25 +99,37 @@ void ConsoleCommands::fire(std::size_t row, QObject* control) {
     gate_.run(entry.gateKey, entry.handler, [control] { return enabled(control); });
 }
 
+QObject* ConsoleCommands::pressable(std::size_t row) const {
+    for (QObject* control : entries_[row].controls) {
+        if (auto* action = qobject_cast<QAction*>(control)) {
+            if (action->isEnabled() && action->isVisible()) return action;
+            continue;
+        }
+        auto* widget = qobject_cast<QWidget*>(control);
+        if (widget && widget->isEnabled() && widget->isVisibleTo(&console_)) return widget;
+    }
+    return nullptr;
+}
+
+bool ConsoleCommands::canRun(QAnyStringView id) const {
+    const ConsoleCommand* command = findConsoleCommand(id);
+    return command &&
+           pressable(static_cast<std::size_t>(command - kConsoleCommands.data())) != nullptr;
+}
+
 bool ConsoleCommands::run(QAnyStringView id) {
     const ConsoleCommand* command = findConsoleCommand(id);
     if (!command) return false;
     const auto row = static_cast<std::size_t>(command - kConsoleCommands.data());
-    for (QObject* control : entries_[row].controls) {
-        if (auto* action = qobject_cast<QAction*>(control)) {
-            if (!action->isEnabled() || !action->isVisible()) continue;
-            action->trigger();
-            return true;
-        }
-        auto* widget = qobject_cast<QWidget*>(control);
-        if (!widget || !widget->isEnabled() || !widget->isVisibleTo(&console_)) continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->click();
-        else
-            fire(row, widget);
-        return true;
-    }
-    return false;
+    QObject* control = pressable(row);
+    if (!control) return false;
+    if (auto* action = qobject_cast<QAction*>(control))
+        action->trigger();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+    else
+        fire(row, control);
+    return true;
 }
 
 QStringList ConsoleCommands::unbound() const {

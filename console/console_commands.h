@@ -29,6 +29,10 @@ public:
     // Presses the command's control as the user would, which runs the command by its turn.
     // False for an id no command has, or when its control is disabled or not shown.
     bool run(QAnyStringView id);
+    // Whether run(id) would press a control now.
+    bool canRun(QAnyStringView id) const;
+    // Called each time the running handler and those that waited for it have ended.
+    void onIdle(std::function<void()> idle) { gate_.onIdle = std::move(idle); }
 
     // Whether a handler is running (and the presses given meanwhile wait their turn).
     bool busy() const { return gate_.busy(); }
@@ -44,6 +48,8 @@ private:
     // What a press of the row's control does.
     void fire(std::size_t row, QObject* control);
     std::vector<QObject*> findControls(const ConsoleCommand& command) const;
+    // The control of the row a press reaches now: the first enabled and shown; null for none.
+    QObject* pressable(std::size_t row) const;
 
     QWidget& console_;
     HandlerGate gate_;

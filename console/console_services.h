@@ -18,6 +18,11 @@ public:
     virtual void back() = 0;
     // The data-step flag of the entry now current: 1 steps the fares along.
     virtual std::int16_t currentStepFlag() const = 0;
+    // The entry now current (0 before the first step) and how many there are.
+    virtual std::int32_t position() const = 0;
+    virtual std::int32_t count() const = 0;
+    // The data-step flag of entry i, 1 to count().
+    virtual std::int16_t entryStepFlag(std::int32_t i) const = 0;
 };
 
 // The speech engine that reads the tape aloud.
@@ -27,6 +32,8 @@ public:
     // Makes the engine when the console loads; true when it can speak.
     virtual bool init() = 0;
     virtual void stop() = 0;
+    // Whether an announcement is being prepared or spoken.
+    virtual bool speaking() const = 0;
     // The engine's adjustment dialog, modal over the owner.
     virtual void adjust(QWidget* owner) = 0;
 };

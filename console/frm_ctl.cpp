@@ -64,6 +64,7 @@ frmCtl::frmCtl(Panel& panel, OptionsStore& options, BacklightSwitch& backlight,
     Frame1_DblClick(0);
     bindCommands();
     commands_.wire();
+    commands_.onIdle([this] { emit idle(); });
     connectHandlers();
     connectBacklight();
     keys_.serve(*this);

@@ -99,6 +99,8 @@ public:
     // Runs a console command by its id ("step.next") as a press of its control; false for an id
     // no command has, or a control that cannot be pressed now.
     bool run(QAnyStringView id) { return commands_.run(id); }
+    // Whether run(id) would press a control now.
+    bool canRun(QAnyStringView id) const { return commands_.canRun(id); }
     // The commands without a handler: none.
     QStringList unboundCommands() const { return commands_.unbound(); }
     // The console's keys run its commands on that window too (the panel's); on the console they
@@ -107,6 +109,12 @@ public:
 
     // The region of keypad key i, rounded at its corners.
     const QRegion& KeyRegion(int index) const { return KeyRegions_[index]; }
+
+signals:
+    // The current stop was put on the panel again (after a load, a step, the display's return).
+    void refreshed();
+    // The running handler and those that waited for it have ended.
+    void idle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -87,6 +87,7 @@ RouteError frmCtl::DispData(int n) { return session_.DispData(n, refreshInputs()
 void frmCtl::refresh() {
     // A failed refresh (a late-night fare beyond 16 bits) keeps the cells written so far.
     if (RouteError e = session_.refresh(refreshInputs()); e != RouteError::None) report(this, e);
+    emit refreshed();
 }
 
 void frmCtl::Command2_Click(int index) {

@@ -17,6 +17,7 @@ void HandlerGate::run(int key, std::function<void()> handler,
         ~Release() {
             gate.busy_ = false;
             gate.queue_.clear();
+            if (gate.onIdle) gate.onIdle();
         }
     } release{*this};
     handler();

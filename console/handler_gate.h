@@ -19,6 +19,8 @@ public:
              std::function<bool()> stillPressable = nullptr);
 
     bool busy() const { return busy_; }
+    // Called each time the gate is free again, the queue run out.
+    std::function<void()> onIdle;
     // How many handlers are waiting their turn.
     std::size_t queued() const { return queue_.size(); }
 

@@ -14,6 +14,14 @@ std::int16_t KvTapeServices::currentStepFlag() const {
     return tape_.StepFlag(tape_.TapePosition());
 }
 
+std::int32_t KvTapeServices::position() const { return tape_.TapePosition(); }
+
+std::int32_t KvTapeServices::count() const { return tape_.TapeCount(); }
+
+std::int16_t KvTapeServices::entryStepFlag(std::int32_t i) const { return tape_.StepFlag(i); }
+
+bool KvTapeServices::speaking() const { return tape_.Speaking(); }
+
 bool KvTapeServices::init() { return tape_.InitSpeech(); }
 
 void KvTapeServices::stop() { tape_.StopSpeech(); }

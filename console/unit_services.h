@@ -16,8 +16,12 @@ public:
     void next() override;
     void back() override;
     std::int16_t currentStepFlag() const override;
+    std::int32_t position() const override;
+    std::int32_t count() const override;
+    std::int16_t entryStepFlag(std::int32_t i) const override;
     bool init() override;
     void stop() override;
+    bool speaking() const override;
     void adjust(QWidget* owner) override;
 
 private:

@@ -10,7 +10,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  # user interface, its Japanese translation and the Japanese faces of the dot display
+  # user interface, its Japanese translation and the Japanese faces of the dot display; Qt D-Bus
+  # (the remote on the session bus and fareunit-tool's client of it) comes with qt6-base-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   # the scrolling stop name is copied on the X server (xcb, the library under Qt's X11 windows)
   libxcb1-dev
@@ -35,9 +36,10 @@ test_packages=(
   libx11-dev
   # tests that queue user input as the window system delivers it
   qt6-base-private-dev
-  # real-window checks and screenshots
+  # real-window checks and screenshots; xdotool presses keys in a real window
   x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
-  # the accessibility bus and a client of it, for the test that drives the console through it
+  # private session buses (the remote's tests, two simulators on one bus), the accessibility bus
+  # and a client of it, for the test that drives the console through it
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # fareunit-tool record writes videos through FFmpeg's libraries (43 packages, about 107 MB
   # installed, so not in the run set: without them record says so); ffmpeg and ffprobe read the

@@ -113,6 +113,12 @@ void mdlKv_Tape::StopSpeech() {
     if (SpeechEngine_) SpeechEngine_->stop();
 }
 
+bool mdlKv_Tape::Speaking() const {
+    if (!SpeechEngine_) return false;
+    const std::int32_t status = SpeechEngine_->status();
+    return status == SpeechEngine::kPreparing || status == SpeechEngine::kSpeaking;
+}
+
 void mdlKv_Tape::AdjustSpeech(QWidget* owner) {
     if (SpeechEngine_) SpeechEngine_->adjust(owner, QStringLiteral("音声の調節"));
 }

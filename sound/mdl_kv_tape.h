@@ -46,6 +46,8 @@ public:
     // Speaks entry i in place of what is being spoken; stops again when the engine cannot speak.
     void SpeakEntry(std::int32_t i);
     void StopSpeech();
+    // Whether an entry is being prepared or spoken.
+    bool Speaking() const;
     // The engine's adjustment dialog "音声の調節", modal over the owner.
     void AdjustSpeech(QWidget* owner);
     // Lets the speech engine go (shutdown).

@@ -109,6 +109,20 @@ TEST_F(StartupTest, CaptionsNameTheExecutable) {
     EXPECT_EQ(app.controlPanel().windowTitle(), QStringLiteral("集中操作盤"));
 }
 
+TEST_F(StartupTest, ASecondStartBringsBackHiddenAndMinimisedWindows) {
+    FareUnitApp app(recorder);
+    app.start();
+    app.panel().showMinimized();
+    app.controlPanel().hide();
+    app.raiseWindows();
+    for (QWidget* window :
+         {static_cast<QWidget*>(&app.panel()), static_cast<QWidget*>(&app.controlPanel())}) {
+        EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+        EXPECT_FALSE(window->isMinimized()) << window->objectName().toStdString();
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(StartupTest, KeypadButtonsHaveRoundedRegions) {
     FareUnitApp app(recorder);
     app.start();

@@ -49,6 +49,11 @@ public:
     std::int16_t currentStepFlag() const override {
         return handOn ? handOn->currentStepFlag() : stepFlag;
     }
+    std::int32_t position() const override { return handOn ? handOn->position() : 0; }
+    std::int32_t count() const override { return handOn ? handOn->count() : 0; }
+    std::int16_t entryStepFlag(std::int32_t i) const override {
+        return handOn ? handOn->entryStepFlag(i) : 0;
+    }
 
     bool loaded = true;
     std::int16_t stepFlag = 0;
@@ -68,6 +73,7 @@ public:
         ++stops;
         if (handOn) handOn->stop();
     }
+    bool speaking() const override { return handOn && handOn->speaking(); }
     void adjust(QWidget* owner) override {
         ++adjustments;
         if (handOn) handOn->adjust(owner);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("fareunit-tool"));
     std::vector<ToolCommand> commands;
     for (auto family : {routeCommands, fromGtfsCommands, gtfsCommands, tapeCommands,
-                        settingsCommands, pictureCommands})
+                        settingsCommands, pictureCommands, remoteCommands})
         for (ToolCommand& c : family()) commands.push_back(std::move(c));
     return runTool(QCoreApplication::arguments(), commands);
 }
