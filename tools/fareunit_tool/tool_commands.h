@@ -12,7 +12,7 @@ std::vector<ToolCommand> tapeCommands();      // tape build, dump
 std::vector<ToolCommand> settingsCommands();  // settings dump, init
 // render, route sheet, record: handed over to fareunit-picture, which draws the panel
 std::vector<ToolCommand> pictureCommands();
-std::vector<ToolCommand> remoteCommands();    // remote, drive
+std::vector<ToolCommand> remoteCommands();  // remote, drive
 
 // Largest data file the tool reads (route files, CSV, settings, maps): far above any real one,
 // and small enough that reading it can never take the machine's memory.
