@@ -60,8 +60,7 @@ RouteFileBytes readRouteFileBytes(const QString& path) {
 }
 
 int dataStepTarget(const RouteState& route, int direction) {
-    // Forward stops at the last of N records; either way the target must be a record held, even
-    // when a refused load has left a new N beside the previous route's table.
+    // Forward stops at the last of N records; either way the target must be a record held.
     const int held = std::min(route.heldCount, StopTable::kCapacity);
     const int target = route.position.CurrentIndex + (direction < 0 ? -1 : 1);
     const int limit = direction < 0 ? held : std::min<int>(route.position.StopCount, held);
