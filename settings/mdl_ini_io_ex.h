@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -40,7 +41,9 @@ private:
     // Puts the records onto the cells, the display, the options and the windows in the load's
     // order; the first refusal ends it.
     std::optional<Failure> restore();
-    void reportLoadFailure(const QString& path, const Failure& failure);
+    // Shows the failure, after keeping the bytes read of the file (none: nothing could be read)
+    // beside it as ".in4.bak".
+    void reportLoadFailure(const QString& path, const QByteArray* bytes, const Failure& failure);
 
     Panel& panel_;
     OptionsStore& options_;
