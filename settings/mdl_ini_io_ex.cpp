@@ -55,7 +55,13 @@ void mdlIniIoEx::LoadSettings() {
     }
     // A file that ends early leaves the fields it lacks as the windows hold them.
     gather();
-    records_ = decodeSettings(file.bytes, records_).records;
+    const DecodedSettings decoded = decodeSettings(file.bytes, records_);
+    records_ = decoded.records;
+    // A file that does not hold every field whole (a text's length damaged, a file cut short)
+    // loads without a word, as on the device; but the save at the end of the run replaces it
+    // with what was restored, so it is kept beside itself first, silently.
+    if (!decoded.complete && !file.bytes.isEmpty())
+        keepBackup(path + QStringLiteral(".bak"), file.bytes);
     forms_.SetColourTable(records_.customColours);
     if (std::optional<Failure> failure = restore()) reportLoadFailure(path, &file.bytes, *failure);
 }

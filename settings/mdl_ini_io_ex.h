@@ -23,7 +23,8 @@ public:
     // from the file, then applies the options to the panel. Without a file nothing happens. Any
     // other failure ends the load where it happened, with a message; what was restored stays,
     // and the file is first copied beside itself (".in4.bak") so that the next save, which
-    // replaces it, does not lose it.
+    // replaces it, does not lose it. A file that ends before its last field loads silently and
+    // is copied the same way.
     void LoadSettings();
     // Gathers everything and writes the file; a failure shows a message and leaves the previous
     // file as it was.

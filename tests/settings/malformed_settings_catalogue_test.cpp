@@ -127,7 +127,12 @@ TEST_F(MalformedSettingsFiles, EachGivesItsMessageOrSilenceAndKeepsWhatFollows) 
 
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
-            EXPECT_FALSE(QFile::exists(backup()));
+            // A file that does not hold every field whole is kept, silently, for the save at
+            // the end replaces it.
+            if (!c.file.isEmpty() && !decodeSettings(c.file, {}).complete)
+                EXPECT_EQ(readAll(backup()), c.file);
+            else
+                EXPECT_FALSE(QFile::exists(backup()));
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].text, c.message);

@@ -267,7 +267,41 @@ TEST_F(SettingsLoadSave, AFileEndingEarlyKeepsTheCurrentValuesBeyondItsEnd) {
     EXPECT_EQ(run.store.text(ids::Label10), fresh.store.text(ids::Label10));
     EXPECT_EQ(run.forms.console, (ControlPanelRecord{0, 42, 420, 0, 0, 1500, 1500}));
     EXPECT_EQ(run.forms.calls.back(), QStringLiteral("SetProp"));
-    EXPECT_FALSE(QFile::exists(backup()));
+    // The file is kept as it was before the save at the end replaces it.
+    EXPECT_EQ(read(backup()), full.left(soundAt + 5));
+    run.settings.SaveSettings();
+    EXPECT_EQ(read(backup()), full.left(soundAt + 5));
+    EXPECT_NE(read(path()), full.left(soundAt + 5));
+}
+
+// One text's length damaged: the texts and numbers after it are read from the wrong places or
+// not at all. The load stays as silent as the device's, and the user's file survives the save
+// at the end as the backup, for every damage of that length's two bytes tried.
+TEST_F(SettingsLoadSave, ADamagedTextLengthIsKeptBeforeTheExitReplacesTheFile) {
+    saveChangedRun();
+    const QByteArray full = read(path());
+    const SettingsRecords records = decodeSettings(full, {}).records;
+    const QByteArray folderField =
+        LeBytes().text(cp932::encode(records.options.text(ids::Text2_1))).bytes();
+    const qsizetype at = full.indexOf(folderField);
+    ASSERT_GT(at, 0);
+    // Lengths that run past the end of the file, the shortest by one byte.
+    const auto pastTheEnd = static_cast<std::uint16_t>(full.size() - at - 1);
+    for (const std::uint16_t length : {std::uint16_t(0xFFFF), std::uint16_t(0x8000), pastTheEnd}) {
+        SCOPED_TRACE(length);
+        QByteArray damaged = full;
+        damaged[at] = char(length & 0xff);
+        damaged[at + 1] = char(length >> 8);
+        write(path(), damaged);
+        QFile::remove(backup());
+        boxes.shown.clear();
+        Windows run;
+        run.settings.LoadSettings();
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(read(backup()), damaged);
+        run.settings.SaveSettings();
+        EXPECT_EQ(read(backup()), damaged);
+    }
 }
 
 TEST_F(SettingsLoadSave, ASaveThatCannotCreateTheFileSaysSo) {
