@@ -22,6 +22,7 @@ class mdlIniIoEx;
 class OptionsStore;
 class QApplication;
 class SystemSpeechSupport;
+class TerminationSignals;
 
 // The steps of start-up and shutdown that reach outside the windows; tests put recorders in their
 // place.
@@ -61,10 +62,14 @@ public:
     explicit FareUnitApp(AppServices& services = systemAppServices());
     ~FareUnitApp() override;
 
-    // The panel's Load, then the panel shown.
+    // The panel's Load, then the panel shown; from then on SIGTERM and SIGHUP end the run as a
+    // confirmed close does.
     void start();
     // The question asked on every way of closing the control panel; true when the close goes on.
     bool QueryUnload();
+    // The end of the run after "はい", and on SIGTERM or SIGHUP without the question: the name
+    // cleared, the sound channels and the speech let go, the settings saved, the process ended.
+    void endRun();
     // Applies the options to the panel and refreshes the backlight of the control panel: what the
     // options dialog's "OK" does.
     void SetProp();
@@ -112,6 +117,8 @@ private:
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<AppSettingsForms> settingsForms_;
     std::unique_ptr<mdlIniIoEx> settingsFile_;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
+    bool ending_ = false;
     // What the options dialog is given when it is made (the colours are cut or filled to their
     // length there).
     QByteArray customColours_;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A logout (SIGHUP) or a service manager (SIGTERM) ends the simulator as a confirmed close does:
+# the settings file is written, and the process ends at once with status 0. Each run is a first
+# start in a copy of the executable's folder, so the file can only come from the save.
+set -euo pipefail
+bin_dir=$1
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+cp -r "$bin_dir"/. "$copy"/
+
+# Whether the process still runs (an ended one waiting to be reaped does not).
+running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
+# Whether the process catches both SIGHUP and SIGTERM, which it does once its start has ended.
+catches_both() {
+  local mask
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask & 16#4001) == 16#4001 ))
+}
+
+for signal in TERM HUP; do
+  rm -f "$copy"/*.in4 "$copy"/*.in4.bak
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$copy/fareunit" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 400); do
+    catches_both "$pid" && break
+    running "$pid" || break
+    sleep 0.05
+  done
+  catches_both "$pid" || { echo "SIG$signal: fareunit did not take the signals"; exit 1; }
+  kill -s "$signal" "$pid"
+  for _ in $(seq 1 100); do
+    running "$pid" || break
+    sleep 0.01
+  done
+  if running "$pid"; then
+    kill -KILL "$pid"
+    echo "SIG$signal: fareunit still ran a second after the signal"
+    exit 1
+  fi
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { echo "SIG$signal: fareunit ended with status $status"; exit 1; }
+  size=$(stat -c %s "$copy/fareunit.in4" 2>/dev/null || echo 0)
+  [ "$size" -ge 386 ] || { echo "SIG$signal: no settings file was saved"; exit 1; }
+done
+echo "termination signals save the settings: ok"
