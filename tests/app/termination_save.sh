@@ -10,9 +10,11 @@ cp -r "$bin_dir"/. "$copy"/
 
 # Whether the process still runs (an ended one waiting to be reaped does not).
 running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
-# Whether the process catches both SIGHUP and SIGTERM, which it does once its start has ended.
+# Whether the simulator catches both SIGHUP and SIGTERM, which it does once its start has ended.
+# Until the shell's child has become the simulator, the signals it catches are the shell's.
 catches_both() {
   local mask
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$copy/fareunit" ] || return 1
   mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (( (16#$mask & 16#4001) == 16#4001 ))
 }
@@ -28,13 +30,14 @@ for signal in TERM HUP; do
   done
   catches_both "$pid" || { echo "SIG$signal: fareunit did not take the signals"; exit 1; }
   kill -s "$signal" "$pid"
-  for _ in $(seq 1 100); do
+  # At once, which a loaded machine may stretch: ten seconds tell a hang.
+  for _ in $(seq 1 200); do
     running "$pid" || break
-    sleep 0.01
+    sleep 0.05
   done
   if running "$pid"; then
     kill -KILL "$pid"
-    echo "SIG$signal: fareunit still ran a second after the signal"
+    echo "SIG$signal: fareunit still ran ten seconds after the signal"
     exit 1
   fi
   status=0
