@@ -1,6 +1,7 @@
 #include "settings/settings_file_writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/regular_file.h"
 #include "settings/settings_file.h"
@@ -14,6 +15,8 @@ SettingsFileWriter::~SettingsFileWriter() {
 }
 
 std::optional<SettingsFailure> SettingsFileWriter::write(const QByteArray& bytes) {
+    // Nothing is write-protected there: a folder of the file's name stands in its place.
+    if (QFileInfo(path_).isDir()) return SettingsFailure::FolderInTheWay;
     // Kept for a write in place that fails; a file longer than any settings file is not kept.
     const RegularFileRead before = readRegularFile(path_, kMaxSettingsFileBytes);
     if (before.open == FileOpen::Opened && !before.tooLarge && !before.failed)

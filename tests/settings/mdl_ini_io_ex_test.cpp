@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <functional>
@@ -319,6 +320,18 @@ TEST_F(SettingsLoadSave, ASaveThatCannotCreateTheFileSaysSo) {
             "書き込み禁止の可能性があります）。"));
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::None);
+}
+
+// A folder in the file's place is named as such, not taken for a write-protected folder.
+TEST_F(SettingsLoadSave, ASaveOntoAFolderOfTheFilesNameSaysSo) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("fareunit.in4")));
+    Windows run;
+    run.settings.SaveSettings();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("エラー Code:14\r\n内容:設定ファイルと同じ名前のフォルダーがあるため、"
+                             "設定ファイルを書き込めませんでした。"));
+    EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
 TEST_F(SettingsLoadSave, ASaveReplacesThePreviousFileWhole) {
