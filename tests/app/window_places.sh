@@ -7,14 +7,19 @@
 set -euo pipefail
 bin_dir=$1
 
-if [ -z "${WINDOW_PLACES_SCREEN:-}" ]; then
-  export WINDOW_PLACES_SCREEN=1
-  unset QT_QPA_PLATFORM
-  exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@"
-fi
-
+# A virtual screen of its own: the server takes the first free display and names it.
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null || true' EXIT
+trap 'rm -rf "$work"; [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null || true
+      [ -z "${screen:-}" ] || kill "$screen" 2>/dev/null || true' EXIT
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+screen=$!
+for _ in $(seq 1 200); do
+  grep -qx '[0-9]\+' "$work/display" && break
+  sleep 0.1
+done
+grep -qx '[0-9]\+' "$work/display" || { echo "FAIL: no virtual screen"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+unset QT_QPA_PLATFORM
 cp -r "$bin_dir"/. "$work"/
 export SDL_AUDIODRIVER=dummy
 
