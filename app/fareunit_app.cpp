@@ -156,13 +156,15 @@ void FareUnitApp::Form1_Load() {
 
     const QRect screen = form1_->screen()->geometry();
     form1_->move(screen.topLeft());
-    placeAtBottomRight(frmCtl_.get(), screen);
+    consolePlacement_ = placeAtBottomRight(frmCtl_.get(), screen);
 
     form1_->applyRegion();
     form1_->update();
 
     services_.loadSettings(*this);
 }
+
+void FareUnitApp::cancelConsolePlacement() { delete consolePlacement_.data(); }
 
 void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *backlight_); }
 

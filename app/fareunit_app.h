@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <future>
 #include <memory>
@@ -92,6 +93,8 @@ public:
     BacklightSwitch& backlight() { return *backlight_; }
     // The announcement tape the console's tape buttons step.
     mdlKv_Tape& tape() { return *tape_; }
+    // Ends the first start's placing of the console, for a place set after it.
+    void cancelConsolePlacement();
     // Shows the options dialog modally, for the console's "設定...".
     void openOptions() override;
     // The settings file module, over these windows.
@@ -118,6 +121,8 @@ private:
     std::unique_ptr<AppSettingsForms> settingsForms_;
     std::unique_ptr<mdlIniIoEx> settingsFile_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
+    // The console's move to the screen's corner once a window manager has framed it.
+    QPointer<QObject> consolePlacement_;
     bool ending_ = false;
     // What the options dialog is given when it is made (the colours are cut or filled to their
     // length there).

@@ -9,7 +9,11 @@ trap 'rm -rf "$copy"' EXIT
 cp -r "$bin_dir"/. "$copy"/
 
 # Whether the process still runs (an ended one waiting to be reaped does not).
-running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
+running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  [[ $stat != *") Z "* ]]
+}
 # Whether the simulator catches both SIGHUP and SIGTERM, which it does once its start has ended.
 # Until the shell's child has become the simulator, the signals it catches are the shell's.
 catches_both() {
@@ -21,7 +25,7 @@ catches_both() {
 
 for signal in TERM HUP; do
   rm -f "$copy"/*.in4 "$copy"/*.in4.bak
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$copy/fareunit" >/dev/null 2>&1 &
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$copy/fareunit" >"$copy/run.log" 2>&1 &
   pid=$!
   for _ in $(seq 1 400); do
     catches_both "$pid" && break
@@ -29,14 +33,14 @@ for signal in TERM HUP; do
     sleep 0.05
   done
   catches_both "$pid" || { echo "SIG$signal: fareunit did not take the signals"; exit 1; }
-  kill -s "$signal" "$pid"
+  kill -s "$signal" "$pid" || { wait "$pid"; echo "SIG$signal: fareunit ended before the signal with status $?:"; cat "$copy/run.log"; exit 1; }
   # At once, which a loaded machine may stretch: ten seconds tell a hang.
   for _ in $(seq 1 200); do
     running "$pid" || break
     sleep 0.05
   done
   if running "$pid"; then
-    kill -KILL "$pid"
+    kill -KILL "$pid" 2>/dev/null || true
     echo "SIG$signal: fareunit still ran ten seconds after the signal"
     exit 1
   fi
