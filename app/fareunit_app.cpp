@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -21,6 +22,7 @@
 
 #include "app/form1.h"
 #include "app/settings_forms.h"
+#include "app/termination_signals.h"
 #include "app/window_placement.h"
 #include "console/frm_ctl.h"
 #include "console/unit_services.h"
@@ -95,6 +97,7 @@ FareUnitApp::FareUnitApp(AppServices& services)
 }
 
 FareUnitApp::~FareUnitApp() {
+    terminationSignals_.reset();
     if (faces_.valid()) faces_.wait();
     settingsFile_.reset();
     settingsForms_.reset();
@@ -137,6 +140,9 @@ void FareUnitApp::SetPlgin(const QString& path) { plugin_->load(path); }
 void FareUnitApp::start() {
     Form1_Load();
     form1_->show();
+    // Only once the settings are loaded: a signal before that ends the program as it always did,
+    // leaving the file untouched, where a save would write what was not yet restored.
+    terminationSignals_ = std::make_unique<TerminationSignals>([this] { endRun(); });
 }
 
 void FareUnitApp::Form1_Load() {
@@ -161,7 +167,7 @@ void FareUnitApp::Form1_Load() {
 
     const QRect screen = form1_->screen()->geometry();
     form1_->move(screen.topLeft());
-    placeAtBottomRight(frmCtl_.get(), screen);
+    consolePlacement_ = placeAtBottomRight(frmCtl_.get(), screen);
 
     form1_->applyRegion();
     form1_->update();
@@ -179,6 +185,8 @@ void FareUnitApp::raiseWindows() {
     }
 }
 
+void FareUnitApp::cancelConsolePlacement() { delete consolePlacement_.data(); }
+
 void FareUnitApp::SetProp() { ::SetProp(*store_, *form1_, *backlight_); }
 
 void FareUnitApp::openOptions() { options().exec(); }
@@ -188,13 +196,19 @@ bool FareUnitApp::QueryUnload() {
         messageBox(frmCtl_.get(), QStringLiteral("トワリムを終了しますか？"), MsgButtons::YesNo,
                    MsgIcon::Question, QStringLiteral("トワリムの終了確認"));
     if (answer != MsgResult::Yes) return false;
+    endRun();
+    return true;
+}
+
+void FareUnitApp::endRun() {
+    // A signal that comes while the run ends (the channels closing let events run) ends it once.
+    if (std::exchange(ending_, true)) return;
     form1_->ChimeiCtl()->SetChimei(QString());
     form1_->DeleteRgn();
     services_.closeSoundChannels();
     services_.releaseSpeech(*this);
     services_.saveSettings(*this);
     services_.endProcess();
-    return true;
 }
 
 void installJapaneseTranslation(QApplication& app) {

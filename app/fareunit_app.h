@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <future>
 #include <memory>
@@ -22,6 +23,7 @@ class mdlIniIoEx;
 class OptionsStore;
 class QApplication;
 class SystemSpeechSupport;
+class TerminationSignals;
 
 // The steps of start-up and shutdown that reach outside the windows; tests put recorders in their
 // place.
@@ -61,13 +63,17 @@ public:
     explicit FareUnitApp(AppServices& services = systemAppServices());
     ~FareUnitApp() override;
 
-    // The panel's Load, then the panel shown.
+    // The panel's Load, then the panel shown; from then on SIGTERM and SIGHUP end the run as a
+    // confirmed close does.
     void start();
     // Brings the panel and the console to the front, shown again where hidden or minimised: what a
     // second start of the simulator with the same settings file asks.
     void raiseWindows();
     // The question asked on every way of closing the control panel; true when the close goes on.
     bool QueryUnload();
+    // The end of the run after "はい", and on SIGTERM or SIGHUP without the question: the name
+    // cleared, the sound channels and the speech let go, the settings saved, the process ended.
+    void endRun();
     // Applies the options to the panel and refreshes the backlight of the control panel: what the
     // options dialog's "OK" does.
     void SetProp();
@@ -92,6 +98,8 @@ public:
     mdlKv_Tape& tape() { return *tape_; }
     // The console's view of that tape and its voice.
     KvTapeServices& tapeServices() { return *tapeServices_; }
+    // Ends the first start's placing of the console, for a place set after it.
+    void cancelConsolePlacement();
     // Shows the options dialog modally, for the console's "設定...".
     void openOptions() override;
     // The settings file module, over these windows.
@@ -117,6 +125,10 @@ private:
     std::unique_ptr<frmCtl> frmCtl_;
     std::unique_ptr<AppSettingsForms> settingsForms_;
     std::unique_ptr<mdlIniIoEx> settingsFile_;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
+    // The console's move to the screen's corner once a window manager has framed it.
+    QPointer<QObject> consolePlacement_;
+    bool ending_ = false;
     // What the options dialog is given when it is made (the colours are cut or filled to their
     // length there).
     QByteArray customColours_;

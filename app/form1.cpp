@@ -102,13 +102,15 @@ void Form1::applyRegion() {
     update();
 }
 
+// The window's inside, as the console keeps its own: the panel has no frame of its own, and one a
+// window manager might still add comes after the place is set.
 void Form1::GetFormInfo(PanelPositionRecord& record) const {
-    record.left = twips::fromPixels(pos().x());
-    record.top = twips::fromPixels(pos().y());
+    record.left = twips::fromPixels(geometry().x());
+    record.top = twips::fromPixels(geometry().y());
 }
 
 void Form1::SetFormInfo(const PanelPositionRecord& record) {
-    move(twips::toPixels(record.left), twips::toPixels(record.top));
+    setGeometry(QRect(QPoint(twips::toPixels(record.left), twips::toPixels(record.top)), size()));
 }
 
 void Form1::Timer1_Timer() {

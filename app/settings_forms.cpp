@@ -11,6 +11,8 @@ void AppSettingsForms::GetCtrlDataInfo(ControlPanelRecord& record) {
 }
 
 bool AppSettingsForms::SetCtrlDataInfo(const ControlPanelRecord& record) {
+    // The restored place stands: the first start's corner is not sought again.
+    app_.cancelConsolePlacement();
     return app_.controlPanel().SetCtrlDataInfo(record);
 }
 

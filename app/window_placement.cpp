@@ -20,7 +20,7 @@ QPoint bottomRightPlace(const QWidget* window, const QRect& screen) {
 
 }  // namespace
 
-void placeAtBottomRight(QWidget* window, const QRect& screen) {
+QPointer<QObject> placeAtBottomRight(QWidget* window, const QRect& screen) {
     window->move(bottomRightPlace(window, screen));
     // Where the window's inside stands: the frame moves it no further when it arrives.
     const QPoint placed = window->geometry().topLeft();
@@ -41,4 +41,5 @@ void placeAtBottomRight(QWidget* window, const QRect& screen) {
         }
     });
     look->start();
+    return look;
 }

@@ -277,8 +277,11 @@ void frmCtl::connectBacklight() {
 }
 
 void frmCtl::GetCtrlDataInfo(ControlPanelRecord& record) const {
-    record.left = twips::fromPixels(pos().x());
-    record.top = twips::fromPixels(pos().y());
+    // The window's inside, not its frame: a window manager frames the window only after the
+    // place is set, and a frame's corner set as the inside's would move it by the frame at
+    // every start.
+    record.left = twips::fromPixels(geometry().x());
+    record.top = twips::fromPixels(geometry().y());
     record.scrollSpeed = HScroll1_[0]->value();
     record.scrollWait = HScroll1_[1]->value();
     record.BackFrameIndex = BackFrameIndex_;
@@ -293,7 +296,7 @@ bool isCheckValue(std::int16_t v) { return v == 0 || v == 1; }
 }  // namespace
 
 bool frmCtl::SetCtrlDataInfo(const ControlPanelRecord& record) {
-    move(twips::toPixels(record.left), twips::toPixels(record.top));
+    setGeometry(QRect(QPoint(twips::toPixels(record.left), twips::toPixels(record.top)), size()));
     // Each value is checked as its control is set: a slider takes only values of its range, a
     // switch 0 or 1, and the frames are 0 and 1. The first refusal ends the restore.
     for (int i = 0; i < 2; ++i) {
@@ -302,12 +305,14 @@ bool frmCtl::SetCtrlDataInfo(const ControlPanelRecord& record) {
         if (value < slider->minimum() || value > slider->maximum()) return false;
         slider->setValue(value);
     }
-    if (!isCheckValue(record.BackFrameIndex)) return false;
-    BackFrameIndex_ = record.BackFrameIndex;
     if (!isCheckValue(record.previewOpen)) return false;
     Check4_->setChecked(record.previewOpen == 1);
     if (!isCheckValue(record.lateNight)) return false;
     Check2_->setChecked(record.lateNight == 1);
+    // The frame is taken last, as the device sends it to the back after both switches: a frame
+    // other than 0 and 1 has no control, and ends the restore only here.
+    if (!isCheckValue(record.BackFrameIndex)) return false;
+    BackFrameIndex_ = record.BackFrameIndex;
     Frame1_DblClick(BackFrameIndex_);
     return true;
 }

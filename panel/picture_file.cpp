@@ -2,9 +2,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include "platform/regular_file.h"
 
 bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
@@ -17,18 +18,25 @@ bool isPanelPictureFormat(const QByteArray& format) {
 }  // namespace
 
 PictureRead readPanelPicture(const QString& path) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return {{}, info.absoluteDir().exists() ? kFileNotFound : kPathNotFound};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {{}, kPathFileAccessError};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {{}, kDeviceIOError};
+    RegularFileRead file = readRegularFile(path, kMaxPanelPictureFileBytes);
+    switch (file.open) {
+        case FileOpen::Absent:
+            return {{}, QFileInfo(path).absoluteDir().exists() ? kFileNotFound : kPathNotFound};
+        case FileOpen::NotAFile:  // a folder, or a pipe that would never end
+        case FileOpen::Unreadable:
+            return {{}, kPathFileAccessError};
+        case FileOpen::Opened:
+            break;
+    }
+    if (file.failed) return {{}, kDeviceIOError};
+    // No picture the panel can hold comes in a file this large.
+    if (file.tooLarge) return {{}, kInvalidPicture};
 
     // The content decides the format, so a JPEG named .bmp still loads and a text file does not.
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&file.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAllocationLimit(kPanelPictureAllocationMegabytes);
     if (!isPanelPictureFormat(reader.format())) return {{}, kInvalidPicture};
     QImage image = reader.read();
     if (image.isNull()) return {{}, kInvalidPicture};

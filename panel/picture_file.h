@@ -24,10 +24,20 @@ struct PictureRead {
     int error = kNoPictureError;
 };
 
+// The largest picture the panel takes, as Qt's image readers count it: 256 MB of decoded pixels,
+// 8192 x 8192 at four bytes a pixel (a 60-megapixel camera photo fits). A larger picture is
+// refused as invalid (481) before its pixels are made.
+inline constexpr int kPanelPictureAllocationMegabytes = 256;
+// The longest picture file read: the largest picture above as an uncompressed bitmap, and room for
+// its headers, palette and metadata. A longer file is refused as invalid (481) unread.
+inline constexpr qint64 kMaxPanelPictureFileBytes =
+    qint64{kPanelPictureAllocationMegabytes} * 1024 * 1024 + 4 * 1024 * 1024;
+
 // Whether the path names a normal file (not a folder); the empty path names none.
 bool FileExists(const QString& path);
 
 // Reads a BMP, GIF or JPEG picture, whatever its file is named. A missing file is 53 (76 when
-// its folder is missing too), a file that cannot be opened 75, a read that fails on the device
-// 57, and a file whose content is no picture of those formats 481.
+// its folder is missing too), a file that cannot be opened or is no regular file (a folder, a
+// pipe) 75, a read that fails on the device 57, and a file whose content is no picture of those
+// formats, or one larger than the bounds above, 481.
 PictureRead readPanelPicture(const QString& path);

@@ -2,11 +2,11 @@
 // keeps no handle to a plug-in. A plug-in is data only; nothing in it is ever run.
 
 #include <QComboBox>
-#include <QFile>
 #include <QPainter>
 #include <QPlainTextEdit>
 
 #include "platform/cp932.h"
+#include "platform/regular_file.h"
 #include "reslib/ticket_drawing.h"
 #include "reslib/ticket_plugin.h"
 #include "reslib/velkp4res.h"
@@ -17,10 +17,10 @@ namespace {
 
 std::optional<TicketPlugin> readPlugin(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // One byte more than allowed tells a file that is too large.
-    return parseTicketPlugin(file.read(kMaxPluginFileBytes + 1));
+    // A pipe or a device at the path is never waited for, and a file too large never read.
+    const RegularFileRead file = readRegularFile(path, kMaxPluginFileBytes);
+    if (file.open != FileOpen::Opened || file.tooLarge || file.failed) return std::nullopt;
+    return parseTicketPlugin(file.bytes);
 }
 
 }  // namespace

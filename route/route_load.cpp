@@ -1,11 +1,10 @@
 #include "route/route_load.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "platform/file_status.h"
+#include "platform/regular_file.h"
 
 QString withFolderSeparator(const QString& folder) {
     if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\')) return folder;
@@ -32,36 +31,32 @@ QString routeFileNumber(const QString& routeText) {
 }
 
 RouteFileBytes readRouteFileBytes(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir()) return {RouteError::NotAFile, {}};
-    // Only "nothing there" is a missing file; a failure to look (a folder without permission, a
-    // loop of symbolic links) leaves it unknown, and the file cannot be read.
-    const PathLook look = lookAtPath(path);
-    if (look == PathLook::Unlookable) return {RouteError::Unreadable, {}};
-    if (look == PathLook::Absent) {
-        const bool folderThere = info.absoluteDir().exists();
-        return {folderThere ? RouteError::FileMissing : RouteError::FolderMissing, {}};
-    }
-    // A pipe or a device in the file's place would block the load or never end.
-    if (!info.isFile()) return {RouteError::Unreadable, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {RouteError::Unreadable, {}};
-    RouteFileBytes result;
-    // No file of 301 records is longer than this; what follows them is never read. The buffer
-    // takes what the file holds as it is opened, up to that: one of the longest size for every
-    // load (20 MB, for files of 100 kB) would cost many times the read itself.
+    // No file of 301 records is longer than this; what follows them is never read, and the
+    // buffer takes no more than the file holds.
     constexpr qint64 kLongestRouteFile = 2 + qint64(StopTable::kCapacity) * (2 + 65535 + 2 + 300);
-    const qint64 wanted = std::clamp<qint64>(file.size(), 0, kLongestRouteFile);
-    result.bytes.resize(static_cast<qsizetype>(wanted));
-    const qint64 got = file.read(result.bytes.data(), wanted);
-    if (got < 0 || file.error() != QFileDevice::NoError) return {RouteError::Unreadable, {}};
-    result.bytes.truncate(static_cast<qsizetype>(got));
-    return result;  // the file closes here, on every path
+    RegularFileRead file = readRegularFile(path, kLongestRouteFile, Oversize::ReadFirstBytes);
+    switch (file.open) {
+        case FileOpen::Absent:
+            // Only "nothing there" is a missing file.
+            return {QFileInfo(path).absoluteDir().exists() ? RouteError::FileMissing
+                                                           : RouteError::FolderMissing,
+                    {}};
+        case FileOpen::NotAFile:
+            // A folder is named as such; a pipe or a device would block the load or never end.
+            return {QFileInfo(path).isDir() ? RouteError::NotAFile : RouteError::Unreadable, {}};
+        case FileOpen::Unreadable:
+            // A failure to look (a folder without permission, a loop of symbolic links, a file
+            // where the data folder should be) leaves it unknown, and the file cannot be read.
+            return {RouteError::Unreadable, {}};
+        case FileOpen::Opened:
+            break;
+    }
+    if (file.failed) return {RouteError::Unreadable, {}};
+    return {RouteError::None, std::move(file.bytes)};
 }
 
 int dataStepTarget(const RouteState& route, int direction) {
-    // Forward stops at the last of N records; either way the target must be a record held, even
-    // when a refused load has left a new N beside the previous route's table.
+    // Forward stops at the last of N records; either way the target must be a record held.
     const int held = std::min(route.heldCount, StopTable::kCapacity);
     const int target = route.position.CurrentIndex + (direction < 0 ? -1 : 1);
     const int limit = direction < 0 ? held : std::min<int>(route.position.StopCount, held);

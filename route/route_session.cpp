@@ -6,20 +6,19 @@
 RouteSession::RouteSession(const OptionsStore& options, Panel& panel)
     : options_(options), panel_(panel) {}
 
-RouteLookup RouteSession::lastLookup() const {
-    return {lookedIn_, lookedFor_, route_.position.StopCount};
-}
+RouteLookup RouteSession::lastLookup() const { return {lookedIn_, lookedFor_, lookedCount_}; }
 
 void RouteSession::enter(const QString& routeText, const QString& sectionText) {
-    route_.RouteText = routeText;
-    route_.StartSection = startSectionFrom(sectionText);
+    enteredRoute_ = routeText;
+    enteredSection_ = startSectionFrom(sectionText);
 }
 
-QString RouteSession::routeNumber() const { return routeFileNumber(route_.RouteText); }
+QString RouteSession::routeNumber() const { return routeFileNumber(enteredRoute_); }
 
 RouteError RouteSession::loadFile(const QString& fareFolder) {
     lookedIn_ = fareFolder;
     lookedFor_ = fareFolder + routeNumber() + QStringLiteral(".hy3");
+    lookedCount_ = 0;
     const RouteFileBytes file = readRouteFileBytes(lookedFor_);
     if (file.error != RouteError::None) return file.error;
     return load(readRouteFile(file.bytes));
@@ -27,16 +26,21 @@ RouteError RouteSession::loadFile(const QString& fareFolder) {
 
 RouteError RouteSession::load(const RouteFileContents& contents) {
     if (!contents.count) return contents.error;
-    // The count is taken before it is checked; the table and the position change only once the
-    // whole file has been read, so a refused file leaves the previous route as it was.
-    route_.position.StopCount = *contents.count;
+    lookedCount_ = *contents.count;  // said in a refusal's details, whatever becomes of the file
+    // Nothing of the route changes until the whole file has been read and checked, so a refused
+    // file leaves the route number, the section, the count and the table of the route shown: the
+    // refresh writes the fares from the section on, and a section or a count of another file
+    // would leave cells of the stop before beside the names of the next.
     const int n = *contents.count;
     if (n == 0) return RouteError::NoStops;
     if (n == INT16_MIN) return RouteError::CountOverflow;
-    if (n - 1 < route_.StartSection) return RouteError::SectionTooLarge;
+    if (n - 1 < enteredSection_) return RouteError::SectionTooLarge;
     if (contents.error != RouteError::None) return contents.error;
 
-    route_.position.CurrentIndex = static_cast<std::int16_t>(route_.StartSection - 1);
+    route_.RouteText = enteredRoute_;
+    route_.StartSection = enteredSection_;
+    route_.position.StopCount = *contents.count;
+    route_.position.CurrentIndex = static_cast<std::int16_t>(enteredSection_ - 1);
     route_.table.ClearStopTable();
     route_.heldCount = 0;
     for (int k = 1; k <= n; ++k) {

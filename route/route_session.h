@@ -14,9 +14,9 @@ class Panel;
 class TicketPrinter;
 
 // The route being driven, apart from the console that drives it: the stop table, the position,
-// the route and section entered, and the date of the load. It loads checked route files in the
-// load's order of checks, steps within the records it holds, and puts the current stop on the
-// panel. It shows no message and never waits: the console does both.
+// the route and section of the last load, and the date of that load. It loads checked route files
+// in the load's order of checks, steps within the records it holds, and puts the current stop on
+// the panel. It shows no message and never waits: the console does both.
 class RouteSession {
 public:
     RouteSession(const OptionsStore& options, Panel& panel);
@@ -25,18 +25,19 @@ public:
     // The date of the last load, for the ticket.
     const QString& RouteSetDate() const { return routeSetDate_; }
 
-    // The start of a load: the route number as typed and the starting section it gives.
+    // The start of a load: the route number as typed and the starting section it gives. They are
+    // held apart and become the route's only when its file is accepted.
     void enter(const QString& routeText, const QString& sectionText);
-    // The route number the files carry: "00012" gives "12".
+    // The route number the files of the entry carry: "00012" gives "12".
     QString routeNumber() const;
 
     // Reads the route's fare file from the fare folder (separator included) and loads it.
     RouteError loadFile(const QString& fareFolder);
     // Where the last loadFile looked and the count it read, for its message's details.
     RouteLookup lastLookup() const;
-    // Loads the records of a route file read: StopCount is taken first, then the count and the
-    // starting section are checked, and only a file that passes replaces the table and the
-    // position. A refused file leaves the previous route as it was.
+    // Loads the records of a route file read for the entry: the count and the starting section
+    // are checked, and only a file that passes replaces the route number, the section, the count,
+    // the table and the position. A refused file leaves the previous route exactly as it was.
     RouteError load(const RouteFileContents& contents);
 
     // The route selection on the panel: "系統選別中" without the prefix, then every fare cell
@@ -68,7 +69,11 @@ private:
     const OptionsStore& options_;
     Panel& panel_;
     RouteState route_;
+    // The entry of the load under way: the route as typed and its starting section.
+    QString enteredRoute_;
+    std::int16_t enteredSection_ = 1;
     QString routeSetDate_;
     std::int16_t savedTsugiwaMode_ = 0;
     QString lookedIn_, lookedFor_;
+    int lookedCount_ = 0;  // N as the last file read declares it
 };

@@ -53,6 +53,6 @@ private:
 struct RoutePosition {
     // Zero-based: the stop shown is record CurrentIndex + 1.
     std::int16_t CurrentIndex = 0;
-    // The count N of the last route file read, taken before the file was checked.
+    // The count N of the route loaded; a refused file leaves it as it was.
     std::int16_t StopCount = 0;
 };

@@ -9,6 +9,7 @@
 #include "panel/panel.h"
 #include "platform/message_boxes.h"
 #include "platform/process_info.h"
+#include "platform/regular_file.h"
 #include "settings/option_info.h"
 #include "settings/settings_file_writer.h"
 #include "settings/settings_forms.h"
@@ -17,6 +18,14 @@ namespace {
 
 void showFailure(SettingsFailure kind, const QString& description) {
     messageBox(nullptr, settingsErrorText(kind, description));
+}
+
+// Writes the bytes of a settings file as its backup, in place of an older one.
+bool keepBackup(const QString& backup, const QByteArray& bytes) {
+    QFile::remove(backup);
+    QFile file(backup);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+           file.write(bytes) == bytes.size() && file.flush();
 }
 
 }  // namespace
@@ -34,21 +43,27 @@ void mdlIniIoEx::gather() {
 
 void mdlIniIoEx::LoadSettings() {
     const QString path = settingsFilePath(processInfo());
-    // No file, or a name no file can have: the design values stand and nothing is said.
-    if (!QFileInfo::exists(path)) return;
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        reportLoadFailure(path, {SettingsFailure::ReadFailed, QString()});
+    // Bytes after the longest file the fields can make are never read, however long the file;
+    // a pipe or a device in its place is never waited for.
+    const RegularFileRead file =
+        readRegularFile(path, kMaxSettingsFileBytes, Oversize::ReadFirstBytes);
+    if (file.open != FileOpen::Opened || file.failed) {
+        // No file, or a name no file can have: the design values stand and nothing is said.
+        if (file.open == FileOpen::Absent || !QFileInfo::exists(path)) return;
+        reportLoadFailure(path, nullptr, {SettingsFailure::ReadFailed, QString()});
         return;
     }
-    file.close();
     // A file that ends early leaves the fields it lacks as the windows hold them.
     gather();
-    records_ = decodeSettings(bytes, records_).records;
+    const DecodedSettings decoded = decodeSettings(file.bytes, records_);
+    records_ = decoded.records;
+    // A file that does not hold every field whole (a text's length damaged, a file cut short)
+    // loads without a word, as on the device; but the save at the end of the run replaces it
+    // with what was restored, so it is kept beside itself first, silently.
+    if (!decoded.complete && !file.bytes.isEmpty())
+        keepBackup(path + QStringLiteral(".bak"), file.bytes);
     forms_.SetColourTable(records_.customColours);
-    if (std::optional<Failure> failure = restore()) reportLoadFailure(path, *failure);
+    if (std::optional<Failure> failure = restore()) reportLoadFailure(path, &file.bytes, *failure);
 }
 
 std::optional<mdlIniIoEx::Failure> mdlIniIoEx::restore() {
@@ -83,13 +98,14 @@ std::optional<mdlIniIoEx::Failure> mdlIniIoEx::restore() {
     return std::nullopt;
 }
 
-void mdlIniIoEx::reportLoadFailure(const QString& path, const Failure& failure) {
-    // The next save replaces the file with what was restored; the user's file is kept beside it.
+void mdlIniIoEx::reportLoadFailure(const QString& path, const QByteArray* bytes,
+                                   const Failure& failure) {
+    // The next save replaces the file with what was restored; the user's file is kept beside it:
+    // what was read of it, which is all of it unless it is longer than any settings file.
     const QString backup = path + QStringLiteral(".bak");
-    QFile::remove(backup);
-    const bool copied = QFile::copy(path, backup);
+    const bool kept = bytes && keepBackup(backup, *bytes);
     showFailure(failure.kind, settingsFailureDescription(failure.kind, failure.detail) +
-                                  backupSentence(backup, copied));
+                                  backupSentence(backup, kept));
 }
 
 void mdlIniIoEx::SaveSettings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -22,7 +23,8 @@ public:
     // from the file, then applies the options to the panel. Without a file nothing happens. Any
     // other failure ends the load where it happened, with a message; what was restored stays,
     // and the file is first copied beside itself (".in4.bak") so that the next save, which
-    // replaces it, does not lose it.
+    // replaces it, does not lose it. A file that ends before its last field loads silently and
+    // is copied the same way.
     void LoadSettings();
     // Gathers everything and writes the file; a failure shows a message and leaves the previous
     // file as it was.
@@ -40,7 +42,9 @@ private:
     // Puts the records onto the cells, the display, the options and the windows in the load's
     // order; the first refusal ends it.
     std::optional<Failure> restore();
-    void reportLoadFailure(const QString& path, const Failure& failure);
+    // Shows the failure, after keeping the bytes read of the file (none: nothing could be read)
+    // beside it as ".in4.bak".
+    void reportLoadFailure(const QString& path, const QByteArray* bytes, const Failure& failure);
 
     Panel& panel_;
     OptionsStore& options_;

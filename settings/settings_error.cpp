@@ -19,6 +19,10 @@ QString settingsFailureDescription(SettingsFailure failure, const QString& detai
         case SettingsFailure::ReplaceFailed:
             return QStringLiteral(
                 "書き込んだ設定ファイルで前の設定ファイルを置き換えられませんでした。");
+        case SettingsFailure::FolderInTheWay:
+            return QStringLiteral(
+                "設定ファイルと同じ名前のフォルダーがあるため、設定ファイルを書き込めませんでした"
+                "。");
     }
     return QString();
 }

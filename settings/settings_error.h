@@ -4,14 +4,15 @@
 
 // The failures of loading and saving the settings file. The number is what the message shows
 // after "エラー Code:"; the numbers are this system's own, one per kind of failure: 1 to 3 for
-// loading, 11 to 13 for saving.
+// loading, 11 to 14 for saving.
 enum class SettingsFailure {
-    ReadFailed = 1,      // the file is there but could not be opened or read
-    OptionRefused = 2,   // an option's field holds a value its control does not take
-    ConsoleRefused = 3,  // the control panel's record holds a value the console does not take
-    CreateFailed = 11,   // no file could be opened for writing (a write-protected folder or file)
-    WriteFailed = 12,    // the bytes could not all be written (a full disk)
-    ReplaceFailed = 13,  // the file written could not take the place of the previous one
+    ReadFailed = 1,       // the file is there but could not be opened or read
+    OptionRefused = 2,    // an option's field holds a value its control does not take
+    ConsoleRefused = 3,   // the control panel's record holds a value the console does not take
+    CreateFailed = 11,    // no file could be opened for writing (a write-protected folder or file)
+    WriteFailed = 12,     // the bytes could not all be written (a full disk)
+    ReplaceFailed = 13,   // the file written could not take the place of the previous one
+    FolderInTheWay = 14,  // a folder stands where the file is written
 };
 
 // The Japanese description of a failure; `detail` names what was refused, where there is one.

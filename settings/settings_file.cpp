@@ -130,6 +130,14 @@ constexpr qsizetype sizeWithoutTexts() {
 }
 static_assert(sizeWithoutTexts() == kSettingsSizeWithoutTexts);
 
+constexpr qsizetype longestSettingsFile() {
+    qsizetype size = kSettingsSizeWithoutTexts;
+    for (OptionId id : kFileOrder)
+        if (fieldType(id.row().kind) == FieldType::Text) size += 0xFFFF;
+    return size;
+}
+static_assert(longestSettingsFile() == kMaxSettingsFileBytes);
+
 // Writes every field; a number held as 32 bits in memory and 16 in the file is cut to 16.
 class FieldWriter {
 public:

@@ -56,6 +56,10 @@ struct SettingsRecords {
 // The file's length when every text is empty; each text adds its code page 932 bytes.
 inline constexpr qsizetype kSettingsSizeWithoutTexts = 386;
 
+// The longest file the fields can make: every one of its 17 texts 65,535 bytes long. Bytes
+// after the last field are never read.
+inline constexpr qsizetype kMaxSettingsFileBytes = kSettingsSizeWithoutTexts + 17 * 0xFFFF;
+
 // The file's bytes for these records.
 QByteArray encodeSettings(const SettingsRecords& records);
 

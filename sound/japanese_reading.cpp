@@ -149,6 +149,13 @@ std::size_t readNumberAt(const std::vector<Morpheme>& words, std::size_t i, QStr
 
 }  // namespace
 
+QString spokenPart(const QString& text) {
+    if (text.size() <= kMaxSpokenLength) return text;
+    qsizetype end = kMaxSpokenLength;
+    if (text[end - 1].isHighSurrogate()) --end;
+    return text.left(end);
+}
+
 QString normalizeForReading(const QString& text) {
     QString out;
     QString halfWidth;

@@ -15,6 +15,14 @@ struct Morpheme {
     bool operator==(const Morpheme&) const = default;
 };
 
+// The longest text spoken at once, in UTF-16 code units: about three minutes of announcement.
+inline constexpr qsizetype kMaxSpokenLength = 1000;
+
+// The part of a text that is spoken: the first kMaxSpokenLength code units, never cutting a
+// character in two; the rest is left unread, so that no text, however long, holds the speech
+// thread or its memory for long.
+QString spokenPart(const QString& text);
+
 // What MeCab is given: half-width katakana made full-width, full-width digits made ASCII.
 QString normalizeForReading(const QString& text);
 

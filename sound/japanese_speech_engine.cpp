@@ -76,7 +76,8 @@ void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& sett
     state_ = State::Preparing;
     if (!thread_.isRunning()) thread_.start();
     QMetaObject::invokeMethod(
-        worker_.get(), [this, serial, text, settings] { prepare(serial, text, settings); },
+        worker_.get(),
+        [this, serial, text = spokenPart(text), settings] { prepare(serial, text, settings); },
         Qt::QueuedConnection);
 }
 

@@ -1,11 +1,11 @@
 #include "sound/mdl_kv_tape.h"
 #include "options/option_ids.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 
 #include "options/options_store.h"
+#include "platform/regular_file.h"
 #include "sound/flag_sound.h"
 #include "sound/sound_player.h"
 #include "sound/speech.h"
@@ -43,9 +43,10 @@ bool mdlKv_Tape::InitSpeech() {
 
 bool mdlKv_Tape::LoadTape(const QString& folder, const QString& route) {
     if (isWindowsVista(speech_)) return true;
-    QFile file(tapeFilePath(folder, route));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    TapeFileContents read = readTapeFile(file.readAll());
+    // A pipe or a device in the file's place, or a file too long, is refused without waiting.
+    const RegularFileRead file = readRegularFile(tapeFilePath(folder, route), kMaxTapeFileBytes);
+    if (file.open != FileOpen::Opened || file.tooLarge || file.failed) return false;
+    TapeFileContents read = readTapeFile(file.bytes);
     if (read.error != TapeFileError::None) return false;
     TapeTable_ = std::move(read.entries);
     TapePosition_ = 0;

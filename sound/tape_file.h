@@ -16,6 +16,10 @@
 // numbers from -32768 to 32767. Lines end in CR LF (LF or CR alone also end a line); the last line
 // needs no line end. There is no header line.
 
+// The longest announcement file read: some tens of thousands of announcements. A longer file is
+// refused unread, as a malformed one is.
+inline constexpr qint64 kMaxTapeFileBytes = qint64{4} << 20;
+
 // One announcement of the tape.
 struct TapeEntry {
     QString Text;

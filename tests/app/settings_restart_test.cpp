@@ -69,7 +69,7 @@ TEST_F(SettingsAcrossRuns, TheFirstExitWritesEveryDefault) {
     ASSERT_FALSE(QFile::exists(settingsPath()));
     FareUnitApp app(services);
     app.start();
-    const QPoint console = app.controlPanel().pos();
+    const QPoint console = app.controlPanel().geometry().topLeft();
     quit(app);
     ASSERT_EQ(ends, 1);
     ASSERT_EQ(boxes.shown.size(), 1u);  // the question alone

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 #include "app/fareunit_app.h"
 #include "app/form1.h"
@@ -180,6 +181,34 @@ TEST_F(StartupTest, AnsweringYesRunsTheShutdownInOrder) {
     EXPECT_EQ(app.panel().ChimeiCtl()->text(), QString());
     EXPECT_EQ(steps, (std::vector<std::string>{"closeSoundChannels", "releaseSpeech",
                                                "saveSettings", "endProcess"}));
+}
+
+// A logout (SIGHUP) or a service manager (SIGTERM) ends the run as "はい" does, without the
+// question; each signal once, however many come. Before the start has loaded the settings, the
+// signals are not the application's.
+TEST_F(StartupTest, TerminationSignalsEndTheRunAsTheConfirmedCloseDoes) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        struct sigaction before {};
+        ::sigaction(signal, nullptr, &before);
+        {
+            FareUnitApp app(recorder);
+            app.start();
+            app.panel().ChimeiCtl()->SetChimei(QStringLiteral("駅前"));
+            steps.clear();
+            std::raise(signal);
+            std::raise(signal);
+            QTRY_COMPARE_WITH_TIMEOUT(steps.size(), 4u, 5000);
+            QTest::qWait(50);
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(app.panel().ChimeiCtl()->text(), QString());
+            EXPECT_EQ(steps, (std::vector<std::string>{"closeSoundChannels", "releaseSpeech",
+                                                       "saveSettings", "endProcess"}));
+        }
+        struct sigaction after {};
+        ::sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, before.sa_handler);
+    }
 }
 
 TEST_F(StartupTest, ClockTickWritesHoursAndMinutesIntoTheHiddenClockCells) {

@@ -237,10 +237,10 @@ TEST_F(Console, TapeEntriesWithTheFlagStepTheFaresWithinTheRecordsHeld) {
     console.cmdTapeNext_Click();
     EXPECT_EQ(shownName(), QStringLiteral("停留所2"));
 
-    // A refused file of 20 records leaves N = 20 beside the three stops held.
+    // A refused file of 20 records leaves the three stops held, N = 3 with them.
     writeFile(QStringLiteral("13.hy3"), encodeRouteFile(sampleRoute(20)).left(4000));
     load(QStringLiteral("13"), QStringLiteral("1"));
-    ASSERT_EQ(console.route().position.StopCount, 20);
+    ASSERT_EQ(console.route().position.StopCount, 3);
     announcements.stepFlag = 1;
     for (int i = 0; i < 5; ++i) console.cmdTapeNext_Click();
     EXPECT_EQ(console.route().position.CurrentIndex, 2);
@@ -348,17 +348,20 @@ TEST_F(Console, StateGoesToTheSettingsAndComesBack) {
 TEST_F(Console, ARestoreStopsAtTheFirstValueItsControlRefuses) {
     ControlPanelRecord start;
     console.GetCtrlDataInfo(start);
-    // A restore that is refused leaves the values before the refused one set, and the rest as
-    // they were; the window is placed first in every case.
+    // A restore that is refused leaves the values set before the refused one, and the rest as
+    // they were; the window is placed first in every case. The frame is sent to the back last,
+    // after both switches, so a frame that does not exist leaves the switches restored.
     const ControlPanelRecord wanted{1, 300, 1500, 1, 1, 1500, 900};
+    enum Field { Speed = 1, Pause = 2, Frame = 4, Preview = 8, Night = 16 };
     const auto partly = [&](int fieldsSet) {
         ControlPanelRecord r = start;
         r.left = wanted.left;
         r.top = wanted.top;
-        if (fieldsSet > 0) r.scrollSpeed = wanted.scrollSpeed;
-        if (fieldsSet > 1) r.scrollWait = wanted.scrollWait;
-        if (fieldsSet > 2) r.BackFrameIndex = wanted.BackFrameIndex;
-        if (fieldsSet > 3) r.previewOpen = wanted.previewOpen;
+        if (fieldsSet & Speed) r.scrollSpeed = wanted.scrollSpeed;
+        if (fieldsSet & Pause) r.scrollWait = wanted.scrollWait;
+        if (fieldsSet & Frame) r.BackFrameIndex = wanted.BackFrameIndex;
+        if (fieldsSet & Preview) r.previewOpen = wanted.previewOpen;
+        if (fieldsSet & Night) r.lateNight = wanted.lateNight;
         return r;
     };
     const struct {
@@ -368,11 +371,13 @@ TEST_F(Console, ARestoreStopsAtTheFirstValueItsControlRefuses) {
     } cases[] = {
         {"speed below its range", [](ControlPanelRecord& r) { r.scrollSpeed = 0; }, 0},
         {"speed above its range", [](ControlPanelRecord& r) { r.scrollSpeed = 2001; }, 0},
-        {"pause below its range", [](ControlPanelRecord& r) { r.scrollWait = -1; }, 1},
-        {"pause beyond 16 bits", [](ControlPanelRecord& r) { r.scrollWait = 70000; }, 1},
-        {"no such frame", [](ControlPanelRecord& r) { r.BackFrameIndex = 2; }, 2},
-        {"preview switch 2", [](ControlPanelRecord& r) { r.previewOpen = 2; }, 3},
-        {"late-night switch -1", [](ControlPanelRecord& r) { r.lateNight = -1; }, 4},
+        {"pause below its range", [](ControlPanelRecord& r) { r.scrollWait = -1; }, Speed},
+        {"pause beyond 16 bits", [](ControlPanelRecord& r) { r.scrollWait = 70000; }, Speed},
+        {"preview switch 2", [](ControlPanelRecord& r) { r.previewOpen = 2; }, Speed | Pause},
+        {"late-night switch -1", [](ControlPanelRecord& r) { r.lateNight = -1; },
+         Speed | Pause | Preview},
+        {"no such frame", [](ControlPanelRecord& r) { r.BackFrameIndex = 2; },
+         Speed | Pause | Preview | Night},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(console.SetCtrlDataInfo(start));

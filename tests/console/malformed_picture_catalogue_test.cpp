@@ -17,6 +17,7 @@
 #include "tests/console/console_fixture.h"
 #include "tests/support/find_control.h"
 #include "tests/support/le_bytes.h"
+#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -151,6 +152,25 @@ TEST_F(MalformedPictures, AFolderIsSilentLikeAMissingPicture) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(label(), QColor(0xFF, 0x00, 0xFF));
+}
+
+// A pipe in the picture's place is no picture file (silent, as a folder is) and is never waited
+// for; a file of 40 GB is longer than any picture the panel takes and is refused unread.
+TEST_F(MalformedPictures, APipeIsSilentAndAHugeFileInvalidAtOnce) {
+    const QString pipe = folder.filePath(QStringLiteral("pipe.bmp"));
+    ASSERT_TRUE(makePipe(pipe));
+    const QString huge = folder.filePath(QStringLiteral("huge.bmp"));
+    ASSERT_TRUE(makeSparseFile(huge));
+    PipeWatch watch(pipe);
+    const QImage before = shown();
+    switchTo(pipe);
+    EXPECT_TRUE(boxes.shown.empty());
+    switchTo(huge);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kInvalid);
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(label(), QColor(0xFF, 0x00, 0xFF));
+    EXPECT_FALSE(watch.stop());
 }
 
 TEST_F(MalformedPictures, AnUnreadableFileIsReported) {

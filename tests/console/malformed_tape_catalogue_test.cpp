@@ -15,6 +15,7 @@
 #include "tests/console/console_fixture.h"
 #include "tests/sound/tape_doubles.h"
 #include "tests/support/find_control.h"
+#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -110,6 +111,30 @@ TEST_F(MalformedTapeFiles, AFolderOrAnUnreadableFileIsRefusedSilently) {
         EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
         EXPECT_EQ(entries(), QStringList{QStringLiteral("a 1 1")});
     }
+}
+
+// A pipe in the file's place is never waited for, and a file of 40 GB is longer than any tape and
+// refused unread: both as silently as the others.
+TEST_F(MalformedTapeFiles, APipeOrAHugeFileIsRefusedSilentlyAtOnce) {
+    writeFile(QStringLiteral("12tp.csv"), "a,1,1\r\n");
+    writeRoute(QStringLiteral("12"), sampleRoute(5));
+    writeRoute(QStringLiteral("30"), sampleRoute(4));
+    writeRoute(QStringLiteral("31"), sampleRoute(4));
+    ASSERT_TRUE(makePipe(folder.filePath(QStringLiteral("30tp.csv"))));
+    ASSERT_TRUE(makeSparseFile(folder.filePath(QStringLiteral("31tp.csv"))));
+    PipeWatch watch(folder.filePath(QStringLiteral("30tp.csv")));
+    for (const char* route : {"30", "31"}) {
+        SCOPED_TRACE(route);
+        load(QStringLiteral("12"), QStringLiteral("1"));
+        ASSERT_TRUE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
+        boxes.shown.clear();
+        load(QString::fromLatin1(route), QStringLiteral("1"));
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_FALSE(control<QGroupBox>(console, "grpKv_Tape").isEnabled());
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("a 1 1")});
+        EXPECT_EQ(shownName(), QStringLiteral("停留所1"));
+    }
+    EXPECT_FALSE(watch.stop());
 }
 
 // Flags at the edges of 16 bits load, and text bytes that are no code page 932 load as what

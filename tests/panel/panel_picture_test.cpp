@@ -9,6 +9,7 @@
 #include "panel/panel_picture.h"
 #include "panel/picture_file.h"
 #include "platform/twips.h"
+#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -93,6 +94,49 @@ TEST_F(PictureFiles, FailuresGiveTheirErrorNumbers) {
         EXPECT_EQ(read.error, c.error);
         EXPECT_TRUE(read.image.isNull());
     }
+}
+
+// The panel takes pictures of up to 256 MB of pixels: a 7000 x 7000 photograph loads, a bitmap
+// that would need more is refused before its pixels are made, and a pipe or a 40 GB file is
+// never read.
+TEST_F(PictureFiles, BoundsLetLargePhotographsInAndKeepHugeFilesOut) {
+    QImage large(7000, 7000, QImage::Format_RGB32);
+    large.fill(QColor(30, 140, 220));
+    ASSERT_TRUE(QImageWriter(path(QStringLiteral("large.jpg")), "jpeg").write(large));
+    large = QImage();
+    const PictureRead read = readPanelPicture(path(QStringLiteral("large.jpg")));
+    EXPECT_EQ(read.error, kNoPictureError);
+    EXPECT_EQ(read.image.size(), QSize(7000, 7000));
+
+    // A 32-bit bitmap header of 8193 x 8193 with a few pixels: past the bound by one row and
+    // one column.
+    QByteArray header("BM");
+    const auto le32 = [&header](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) header += char((v >> (8 * i)) & 0xff);
+    };
+    const auto le16 = [&header](std::uint16_t v) {
+        header += char(v & 0xff);
+        header += char(v >> 8);
+    };
+    le32(54 + 64), le32(0), le32(54), le32(40), le32(8193), le32(8193), le16(1), le16(32);
+    le32(0), le32(64), le32(2835), le32(2835), le32(0), le32(0);
+    header += QByteArray(64, '\x40');
+    ASSERT_TRUE(makePipe(path(QStringLiteral("pipe.bmp"))));
+    ASSERT_TRUE(makeSparseFile(path(QStringLiteral("huge.jpg"))));
+    const struct {
+        QString path;
+        int error;
+    } cases[] = {
+        {writeBytes(QStringLiteral("wide.bmp"), header), kInvalidPicture},
+        {path(QStringLiteral("huge.jpg")), kInvalidPicture},
+        {path(QStringLiteral("pipe.bmp")), kPathFileAccessError},
+    };
+    PipeWatch watch(path(QStringLiteral("pipe.bmp")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(readPanelPicture(c.path).error, c.error);
+    }
+    EXPECT_FALSE(watch.stop());
 }
 
 TEST_F(PictureFiles, AFileThatMayNotBeReadIsAnAccessError) {

@@ -130,18 +130,17 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
     struct Case {
         const char* route;
         QString message;
-        std::int16_t stopCount;
     } cases[] = {
-        {"50", QStringLiteral("指定した系統のデータはファイルではなくフォルダーです。"), 5},
-        {"51", QStringLiteral("データの数が範囲を超えています（オーバーフロー）。"), -32768},
-        {"52", QStringLiteral("データの途中でファイルが終わっています。"), 4},
-        {"53", QStringLiteral("停留所名の長さがファイルの終わりを超えています。"), 2},
-        {"54", QStringLiteral("データの途中でファイルが終わっています。"), 5},
-        {"55", kSection, -2},
-        {"56", kNoStops, 0},
-        {"60", QStringLiteral("指定した系統のデータを読み込めません。"), 5},
-        {"62", QStringLiteral("指定した系統のデータを読み込めません。"), 5},
-        {"61", kMissing, 5},
+        {"50", QStringLiteral("指定した系統のデータはファイルではなくフォルダーです。")},
+        {"51", QStringLiteral("データの数が範囲を超えています（オーバーフロー）。")},
+        {"52", QStringLiteral("データの途中でファイルが終わっています。")},
+        {"53", QStringLiteral("停留所名の長さがファイルの終わりを超えています。")},
+        {"54", QStringLiteral("データの途中でファイルが終わっています。")},
+        {"55", kSection},
+        {"56", kNoStops},
+        {"60", QStringLiteral("指定した系統のデータを読み込めません。")},
+        {"62", QStringLiteral("指定した系統のデータを読み込めません。")},
+        {"61", kMissing},
     };
     for (const Case& c : cases) {
         // Each starts from the route of five stops at its third stop.
@@ -150,7 +149,9 @@ TEST_F(RouteLoad, RefusedFilesKeepThePreviousRoute) {
         EXPECT_EQ(routeErrorText(load(QString::fromUtf8(c.route), QStringLiteral("1"))), c.message)
             << c.route;
         EXPECT_TRUE(log.empty()) << c.route;  // nothing on the panel changed
-        EXPECT_EQ(session.state().position.StopCount, c.stopCount) << c.route;
+        EXPECT_EQ(session.state().position.StopCount, 5) << c.route;
+        EXPECT_EQ(session.state().StartSection, 3) << c.route;
+        EXPECT_EQ(session.state().RouteText, QStringLiteral("12")) << c.route;
         EXPECT_EQ(session.state().position.CurrentIndex, 2) << c.route;
         EXPECT_EQ(session.state().heldCount, 5) << c.route;
         EXPECT_EQ(session.state().table.record(5).StopName, QStringLiteral("停留所5")) << c.route;

@@ -21,6 +21,7 @@
 #include "tests/settings/settings_windows.h"
 #include "tests/support/fakes.h"
 #include "tests/support/le_bytes.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/picker_fake.h"
 
 namespace {
@@ -126,7 +127,12 @@ TEST_F(MalformedSettingsFiles, EachGivesItsMessageOrSilenceAndKeepsWhatFollows) 
 
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
-            EXPECT_FALSE(QFile::exists(backup()));
+            // A file that does not hold every field whole is kept, silently, for the save at
+            // the end replaces it.
+            if (!c.file.isEmpty() && !decodeSettings(c.file, {}).complete)
+                EXPECT_EQ(readAll(backup()), c.file);
+            else
+                EXPECT_FALSE(QFile::exists(backup()));
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].text, c.message);
@@ -178,6 +184,34 @@ TEST_F(MalformedSettingsFiles, AFolderOrAnUnreadableFileCannotBeRead) {
                   backup() + QStringLiteral("」を作れませんでした。"));
     EXPECT_TRUE(run.forms.calls.empty());
     EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+// A pipe in the file's place cannot be read and is never waited for; a file of 40 GB is read no
+// further than the longest settings file.
+TEST_F(MalformedSettingsFiles, APipeCannotBeReadAndAHugeFileIsReadOnlyAsFarAsItsFields) {
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(makePipe(path()));
+    {
+        PipeWatch watch(path());
+        Windows run;
+        run.settings.LoadSettings();
+        EXPECT_FALSE(watch.stop());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  QStringLiteral("エラー Code:1\r\n内容:設定ファイルを読み込めませんでした。"
+                                 "読み込めなかった設定ファイルの控え「") +
+                      backup() + QStringLiteral("」を作れませんでした。"));
+        EXPECT_TRUE(run.forms.calls.empty());
+    }
+    // The good file, then 40 GB of nothing: every field is read whole and the rest never.
+    ASSERT_TRUE(QFile::remove(path()));
+    writeAll(path(), good);
+    ASSERT_TRUE(QFile(path()).resize(kHugeFileBytes));
+    boxes.shown.clear();
+    Windows run;
+    run.settings.LoadSettings();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(run.settings.records(), decodeSettings(good, {}).records);
 }
 
 // The plug-in page with a good plug-in chosen; every file chosen after it is refused.
@@ -279,6 +313,17 @@ TEST_F(MalformedPlugins, EachIsRefusedWithItsMessageAndKeepsThePreviousPlugin) {
 TEST_F(MalformedPlugins, AFolderIsRefused) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.4SP")));
     expectRefused(folder.filePath(QStringLiteral("folder.4SP")));
+}
+
+TEST_F(MalformedPlugins, APipeOrAHugeFileIsRefusedAtOnce) {
+    const QString pipe = folder.filePath(QStringLiteral("pipe.4SP"));
+    ASSERT_TRUE(makePipe(pipe));
+    const QString huge = folder.filePath(QStringLiteral("huge.4SP"));
+    ASSERT_TRUE(makeSparseFile(huge));
+    PipeWatch watch(pipe);
+    expectRefused(pipe);
+    expectRefused(huge);
+    EXPECT_FALSE(watch.stop());
 }
 
 TEST_F(MalformedPlugins, AnUnreadableFileIsRefused) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <functional>
@@ -267,7 +268,41 @@ TEST_F(SettingsLoadSave, AFileEndingEarlyKeepsTheCurrentValuesBeyondItsEnd) {
     EXPECT_EQ(run.store.text(ids::Label10), fresh.store.text(ids::Label10));
     EXPECT_EQ(run.forms.console, (ControlPanelRecord{0, 42, 420, 0, 0, 1500, 1500}));
     EXPECT_EQ(run.forms.calls.back(), QStringLiteral("SetProp"));
-    EXPECT_FALSE(QFile::exists(backup()));
+    // The file is kept as it was before the save at the end replaces it.
+    EXPECT_EQ(read(backup()), full.left(soundAt + 5));
+    run.settings.SaveSettings();
+    EXPECT_EQ(read(backup()), full.left(soundAt + 5));
+    EXPECT_NE(read(path()), full.left(soundAt + 5));
+}
+
+// One text's length damaged: the texts and numbers after it are read from the wrong places or
+// not at all. The load stays as silent as the device's, and the user's file survives the save
+// at the end as the backup, for every damage of that length's two bytes tried.
+TEST_F(SettingsLoadSave, ADamagedTextLengthIsKeptBeforeTheExitReplacesTheFile) {
+    saveChangedRun();
+    const QByteArray full = read(path());
+    const SettingsRecords records = decodeSettings(full, {}).records;
+    const QByteArray folderField =
+        LeBytes().text(cp932::encode(records.options.text(ids::Text2_1))).bytes();
+    const qsizetype at = full.indexOf(folderField);
+    ASSERT_GT(at, 0);
+    // Lengths that run past the end of the file, the shortest by one byte.
+    const auto pastTheEnd = static_cast<std::uint16_t>(full.size() - at - 1);
+    for (const std::uint16_t length : {std::uint16_t(0xFFFF), std::uint16_t(0x8000), pastTheEnd}) {
+        SCOPED_TRACE(length);
+        QByteArray damaged = full;
+        damaged[at] = char(length & 0xff);
+        damaged[at + 1] = char(length >> 8);
+        write(path(), damaged);
+        QFile::remove(backup());
+        boxes.shown.clear();
+        Windows run;
+        run.settings.LoadSettings();
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(read(backup()), damaged);
+        run.settings.SaveSettings();
+        EXPECT_EQ(read(backup()), damaged);
+    }
 }
 
 TEST_F(SettingsLoadSave, ASaveThatCannotCreateTheFileSaysSo) {
@@ -285,6 +320,18 @@ TEST_F(SettingsLoadSave, ASaveThatCannotCreateTheFileSaysSo) {
             "書き込み禁止の可能性があります）。"));
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::None);
+}
+
+// A folder in the file's place is named as such, not taken for a write-protected folder.
+TEST_F(SettingsLoadSave, ASaveOntoAFolderOfTheFilesNameSaysSo) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("fareunit.in4")));
+    Windows run;
+    run.settings.SaveSettings();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("エラー Code:14\r\n内容:設定ファイルと同じ名前のフォルダーがあるため、"
+                             "設定ファイルを書き込めませんでした。"));
+    EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
 TEST_F(SettingsLoadSave, ASaveReplacesThePreviousFileWhole) {

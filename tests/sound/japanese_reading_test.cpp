@@ -90,4 +90,17 @@ TEST(JapaneseReading, HalfWidthKanaAndFullWidthDigitsAreMadeOrdinary) {
               QStringLiteral("バス停210円、ＡＢＣ"));
 }
 
+// A line of a hundred megabytes is spoken as its first thousand code units, and a character
+// outside the basic plane at the cut is left out whole.
+TEST(JapaneseReading, OnlyTheStartOfAVeryLongTextIsSpoken) {
+    const QString line = QStringLiteral("次は、市役所前です。").repeated(100);
+    EXPECT_EQ(spokenPart(line), line);
+    const QString longer = line + QStringLiteral("お降りの方は");
+    EXPECT_EQ(spokenPart(longer), line);
+    const QString huge(50 * 1024 * 1024, u'あ');
+    EXPECT_EQ(spokenPart(huge).size(), kMaxSpokenLength);
+    const QString surrogateAtCut = line.left(kMaxSpokenLength - 1) + QStringLiteral("𠮷");
+    EXPECT_EQ(spokenPart(surrogateAtCut), line.left(kMaxSpokenLength - 1));
+}
+
 }  // namespace
