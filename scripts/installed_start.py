@@ -16,7 +16,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_driver import ended, fail, find, labelled, launch, press, wait_until, window  # noqa: E402
+from atspi_driver import (fail, find, labelled, launch, press, quit_with_yes,  # noqa: E402
+                          wait_until, window)
 
 ENTRY = "/usr/share/applications/fareunit.desktop"
 HOME = os.path.expanduser("~")
@@ -73,15 +74,7 @@ def mixer():
 mixer_library = wait_until("the mixer library loaded for the chimes", mixer)
 screenshot("route-12.png")
 
-subprocess.run(["wmctrl", "-c", "集中操作盤"], check=True)
-question = window(app, "トワリムの終了確認")
-press(question, "はい(Y)", let_go=False)
-status = ended(process, 60)
-if status is None:
-    process.kill()
-    fail("the simulator still runs 60 s after はい")
-if status != 0:
-    fail(f"the simulator ended with status {status} after はい")
+quit_with_yes(app, process)
 if not os.path.isfile(SETTINGS):
     fail(f"no settings file {SETTINGS} after はい")
 beside = [f for f in os.listdir(os.path.dirname(program)) if f.endswith((".in4", ".in4.bak"))]

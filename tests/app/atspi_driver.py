@@ -149,3 +149,28 @@ def press(root, caption, role="push button", let_go=True):
                    lambda: control.getState().contains(pyatspi.STATE_PRESSED),
                    accept=lambda held: not held)
     return control
+
+
+def quit_with_yes(app, process):
+    """Closes the control panel through the window manager and answers its question with はい, as
+    a user ends the simulator; fails unless the process then ends, with status 0, within a minute
+    (it writes its settings on the way out)."""
+    subprocess.run(["wmctrl", "-c", "集中操作盤"], check=True)
+    question = window(app, "トワリムの終了確認")
+    press(question, "はい(Y)", let_go=False)
+    status = ended(process, 60)
+    if status is None:
+        process.kill()
+        fail("the simulator still runs 60 s after はい")
+    if status != 0:
+        fail(f"the simulator ended with status {status} after はい")
+
+
+def settings_fields(tool, settings_file):
+    """The fields of a settings file as `fareunit-tool settings dump` prints them, by control
+    name: one "name = value" a line, a quoted text with its doubled quotes, the field's caption
+    after "  # " left out."""
+    import re
+    dump = subprocess.run([tool, "settings", "dump", settings_file], check=True,
+                          capture_output=True, text=True).stdout
+    return dict(re.findall(r'^(\S+) = ("(?:[^"]|"")*"|.*?)(?: +# .*)?$', dump, re.M))

@@ -7,15 +7,13 @@
 # two buttons down.
 #   atspi_options.py WORK_FOLDER (holding fareunit and fareunit-tool; no settings file)
 import os
-import re
-import subprocess
 import sys
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_driver import (ended, fail, find, launch, press, wait_until, window,  # noqa: E402
-                          window_gone)
+from atspi_driver import (fail, find, launch, press, quit_with_yes, settings_fields,  # noqa: E402
+                          wait_until, window, window_gone)
 
 work = sys.argv[1]
 process, app = launch(os.path.join(work, "fareunit"), os.path.join(work, "fareunit.log"))
@@ -79,21 +77,9 @@ press(options, "整理券番号を、 コマ目に表示する。", role="check 
 press(options, "OK")
 window_gone(app, "オプション")
 
-subprocess.run(["wmctrl", "-c", "集中操作盤"], check=True)
-question = window(app, "トワリムの終了確認")
-press(question, "はい(Y)", let_go=False)
-status = ended(process, 60)
-if status is None:
-    process.kill()
-    fail("the simulator still runs 60 s after はい")
-if status != 0:
-    fail(f"the simulator ended with status {status} after はい")
+quit_with_yes(app, process)
 
-dump = subprocess.run([os.path.join(work, "fareunit-tool"), "settings", "dump",
-                       os.path.join(work, "fareunit.in4")],
-                      check=True, capture_output=True, text=True).stdout
-# One "name = value" a line, the field's caption after "  # ".
-settings = dict(re.findall(r'^(\S+) = ("(?:[^"]|"")*"|.*?)(?: +# .*)?$', dump, re.M))
+settings = settings_fields(os.path.join(work, "fareunit-tool"), os.path.join(work, "fareunit.in4"))
 wanted = {"Text2(0)": f'"{FOLDER}"', "Option3(0)": "0", "Option3(1)": "-1", "Check1": "0",
           "Check3(1)": "1"}
 got = {name: settings.get(name) for name in wanted}

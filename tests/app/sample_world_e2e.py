@@ -18,8 +18,8 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_driver import (ended, fail, find, labelled, launch, press, wait_until,  # noqa: E402
-                          window, window_gone)
+from atspi_driver import (fail, find, labelled, launch, press, quit_with_yes,  # noqa: E402
+                          settings_fields, wait_until, window, window_gone)
 
 work, route_csv = sys.argv[1], sys.argv[2]
 CELLS = 23
@@ -36,12 +36,8 @@ stops = [{"name": r[0], "ticket": int(r[1] or 0),
           "values": [int(v or 0) for v in r[2:]] + [0] * (VALUE_COLUMNS - len(r[2:]))}
          for r in rows]
 
-# The sample settings as fareunit-tool writes them out, one "name = value" a line, the caption
-# after "  # ".
-dump = subprocess.run([os.path.join(work, "fareunit-tool"), "settings", "dump",
-                       os.path.join(work, "fareunit.in4")],
-                      check=True, capture_output=True, text=True).stdout
-settings = dict(re.findall(r'^(\S+) = ("(?:[^"]|"")*"|.*?)(?: +# .*)?$', dump, re.M))
+# The sample settings as fareunit-tool writes them out.
+settings = settings_fields(os.path.join(work, "fareunit-tool"), os.path.join(work, "fareunit.in4"))
 formats = {i: dict((k, int(v)) for k, v in re.findall(r"(\w+) (-?\d+)", settings[f"Degit({i})"]))
            for i in range(1, CELLS + 1)}
 
@@ -207,14 +203,6 @@ expect(f"stop {n} after the options dialog", state)
 
 # Closing the control panel through the window manager asks whether to quit; はい ends the
 # simulator, which writes its settings on the way out.
-subprocess.run(["wmctrl", "-c", "集中操作盤"], check=True)
-question = window(app, "トワリムの終了確認")
-press(question, "はい(Y)", let_go=False)
-status = ended(process, 60)
-if status is None:
-    process.kill()
-    fail("the simulator still runs 60 s after はい")
-if status != 0:
-    fail(f"the simulator ended with status {status} after はい")
+quit_with_yes(app, process)
 print(f"sample world: route {ROUTE} driven from stop {START} to {len(stops)} and back, "
       "cells and names as the route file says")

@@ -2,7 +2,7 @@
 // simulator would make of one.
 
 #include "route/route_file.h"
-#include "tools/fareunit_tool/csv_encoding.h"
+#include "tools/fareunit_tool/csv_build_input.h"
 #include "tools/fareunit_tool/feed_names.h"
 #include "tools/fareunit_tool/route_check.h"
 #include "tools/fareunit_tool/route_csv.h"
@@ -11,23 +11,11 @@
 namespace {
 
 int routeBuild(const Invocation& call) {
-    const QString& csvPath = call.files.first();
-    const QString output = call.value(QStringLiteral("output"));
-    if (output.isEmpty()) {
-        call.io.error({}, QStringLiteral("書き出すファイルを -o で指定してください。"));
-        return kUsage;
-    }
-    const std::optional<CsvEncoding> encoding = csvEncodingOf(call);
-    if (!encoding) return kUsage;
-    const std::optional<QByteArray> csv = call.io.read(csvPath, kMaxDataFileBytes);
-    if (!csv) return kUsage;
-    const QString shown = shownPath(csvPath);
-    const RouteCsv route = routeFromCsv(*csv, *encoding);
-    if (route.decoded.fellBack && !route.problem) call.io.note(shown, fallBackNote());
-    if (route.problem) {
-        call.io.error(shown, csvProblemText(*route.problem));
-        return kProblem;
-    }
+    const std::optional<CsvBuildInput> input = readCsvBuildInput(call);
+    if (!input) return kUsage;
+    const QString& shown = input->shown;
+    const RouteCsv route = routeFromCsv(input->bytes, input->encoding);
+    if (!reportCsvRead(call, *input, route.decoded, route.problem)) return kProblem;
     std::vector<StopRecord> stops = route.stops;
     const bool fullWidth = call.isSet(QStringLiteral("full-width"));
     for (std::size_t k = 0; k < stops.size(); ++k) {
@@ -50,7 +38,7 @@ int routeBuild(const Invocation& call) {
     if (stops.size() == 1)
         call.io.warn(shown, QStringLiteral("停留所が 1 件だけなので、シミュレーターはこの系統を"
                                            "どの区間からも読み込めません。"));
-    return call.io.write(output, encodeRouteFile(stops)) ? kDone : kUsage;
+    return call.io.write(input->output, encodeRouteFile(stops)) ? kDone : kUsage;
 }
 
 int routeDump(const Invocation& call) {

@@ -72,20 +72,9 @@ std::optional<RouteCsvProblem> readStop(const CsvRow& row, StopRecord& stop) {
     if (std::optional<QString> why = stopNameProblem(stop.StopName))
         return RouteCsvProblem{row.line, 1, *why};
     for (int column = 2; column <= fields; ++column) {
-        const QString& text = row.fields[static_cast<std::size_t>(column - 1)].text;
-        if (text.trimmed().isEmpty()) continue;
-        const std::optional<std::int64_t> value = csvWholeNumber(text);
-        if (!value)
-            return RouteCsvProblem{row.line, column,
-                                   QStringLiteral("%1「%2」は整数ではありません。")
-                                       .arg(fieldName(column), visibleText(text))};
-        if (*value < std::numeric_limits<std::int16_t>::min() ||
-            *value > std::numeric_limits<std::int16_t>::max())
-            return RouteCsvProblem{
-                row.line, column,
-                QStringLiteral("%1 %2 は16ビットの範囲（-32768〜32767）を超えています。")
-                    .arg(fieldName(column), text.trimmed())};
-        const auto v = static_cast<std::int16_t>(*value);
+        const auto field = int16Field(row, column, fieldName(column));
+        if (const auto* p = std::get_if<RouteCsvProblem>(&field)) return *p;
+        const std::int16_t v = std::get<std::int16_t>(field);
         if (column == 2)
             stop.TicketNumber = v;
         else
@@ -98,33 +87,59 @@ std::optional<RouteCsvProblem> readStop(const CsvRow& row, StopRecord& stop) {
 
 RouteCsv routeFromCsv(QByteArrayView bytes, CsvEncoding encoding) {
     RouteCsv result;
-    result.decoded = decodeCsv(bytes, encoding);
-    const std::optional<QString> text = std::move(result.decoded.text);
-    result.decoded.text.reset();
-    if (!text) {
-        result.problem = RouteCsvProblem{result.decoded.badLine, 0, result.decoded.problem};
-        return result;
-    }
-    bool first = true;
-    const std::optional<CsvError> error = forEachCsvRow(*text, [&](CsvRow&& row) {
-        if (std::exchange(first, false) && isHeaderRow(row)) return true;
-        if (static_cast<int>(result.stops.size()) == StopTable::kCapacity) {
-            result.problem = RouteCsvProblem{
-                row.line, 1,
-                QStringLiteral(
-                    "停留所が %1 件を超えています。シミュレーターが読み込めるのは %1 件までです。")
-                    .arg(StopTable::kCapacity)};
-            return false;
-        }
-        StopRecord stop;
-        result.problem = readStop(row, stop);
-        if (result.problem) return false;
-        result.stops.push_back(std::move(stop));
-        return true;
-    });
-    if (error) result.problem = RouteCsvProblem{error->line, 0, error->message, error->column};
+    result.problem = forEachCsvDataRow(
+        bytes, encoding, result.decoded,
+        [&result](const CsvRow& row) -> std::optional<RouteCsvProblem> {
+            if (static_cast<int>(result.stops.size()) == StopTable::kCapacity) {
+                return RouteCsvProblem{
+                    row.line, 1,
+                    QStringLiteral("停留所が %1 件を超えています。シミュレーターが読み込めるのは "
+                                   "%1 件までです。")
+                        .arg(StopTable::kCapacity)};
+            }
+            StopRecord stop;
+            if (std::optional<RouteCsvProblem> p = readStop(row, stop)) return p;
+            result.stops.push_back(std::move(stop));
+            return std::nullopt;
+        });
     if (result.problem) result.stops.clear();
     return result;
+}
+
+std::optional<RouteCsvProblem> forEachCsvDataRow(
+    QByteArrayView bytes, CsvEncoding encoding, DecodedCsv& decoded,
+    const std::function<std::optional<RouteCsvProblem>(const CsvRow&)>& visit) {
+    decoded = decodeCsv(bytes, encoding);
+    const std::optional<QString> text = std::move(decoded.text);
+    decoded.text.reset();
+    if (!text) return RouteCsvProblem{decoded.badLine, 0, decoded.problem};
+    bool first = true;
+    std::optional<RouteCsvProblem> problem;
+    const std::optional<CsvError> error = forEachCsvRow(*text, [&](CsvRow&& row) {
+        if (std::exchange(first, false) && isHeaderRow(row)) return true;
+        problem = visit(row);
+        return !problem;
+    });
+    if (error) return RouteCsvProblem{error->line, 0, error->message, error->column};
+    return problem;
+}
+
+std::variant<std::int16_t, RouteCsvProblem> int16Field(const CsvRow& row, int column,
+                                                       const QString& name) {
+    const QString& text = row.fields[static_cast<std::size_t>(column - 1)].text;
+    if (text.trimmed().isEmpty()) return std::int16_t{0};
+    const std::optional<std::int64_t> value = csvWholeNumber(text);
+    if (!value)
+        return RouteCsvProblem{
+            row.line, column,
+            QStringLiteral("%1「%2」は整数ではありません。").arg(name, visibleText(text))};
+    if (*value < std::numeric_limits<std::int16_t>::min() ||
+        *value > std::numeric_limits<std::int16_t>::max())
+        return RouteCsvProblem{
+            row.line, column,
+            QStringLiteral("%1 %2 は16ビットの範囲（-32768〜32767）を超えています。")
+                .arg(name, text.trimmed())};
+    return static_cast<std::int16_t>(*value);
 }
 
 QByteArray routeToCsv(std::span<const StopRecord> stops, RouteCsvLayout layout) {

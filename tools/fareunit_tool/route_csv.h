@@ -2,12 +2,16 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "route/stop_table.h"
 #include "tools/fareunit_tool/csv_encoding.h"
+#include "tools/fareunit_tool/csv_reader.h"
 
 // A route as comma-separated text (UTF-8, or code page 932 as Japanese Excel saves it), one stop
 // a line in running order:
@@ -25,6 +29,19 @@ struct RouteCsvProblem {
 
 // The problem as the tool says it: "3 行 2 列目: ...", the character for a CSV that is not one.
 QString csvProblemText(const RouteCsvProblem& problem);
+
+// Walks the data rows of a spreadsheet's CSV (the route's or the announcements'), decoded as
+// asked and the header line passed over, handing each to visit until it gives a problem. The
+// decoding is kept in decoded, its text left out. The first problem met, of the bytes, of the
+// CSV text or of a row, or nothing.
+std::optional<RouteCsvProblem> forEachCsvDataRow(
+    QByteArrayView bytes, CsvEncoding encoding, DecodedCsv& decoded,
+    const std::function<std::optional<RouteCsvProblem>(const CsvRow&)>& visit);
+
+// The 16-bit number in the row's field (column from 1, named as the messages name it), or the
+// problem with it. An empty field is 0.
+std::variant<std::int16_t, RouteCsvProblem> int16Field(const CsvRow& row, int column,
+                                                       const QString& name);
 
 struct RouteCsv {
     std::vector<StopRecord> stops;

@@ -1,36 +1,24 @@
 // tape build and tape dump: announcement files (Ntp.csv) to and from a spreadsheet's CSV.
 
 #include "sound/tape_file.h"
-#include "tools/fareunit_tool/csv_encoding.h"
+#include "tools/fareunit_tool/csv_build_input.h"
 #include "tools/fareunit_tool/tape_csv.h"
 #include "tools/fareunit_tool/tool_commands.h"
 
 namespace {
 
 int tapeBuild(const Invocation& call) {
-    const QString& csvPath = call.files.first();
-    const QString output = call.value(QStringLiteral("output"));
-    if (output.isEmpty()) {
-        call.io.error({}, QStringLiteral("書き出すファイルを -o で指定してください。"));
-        return kUsage;
-    }
-    const std::optional<CsvEncoding> encoding = csvEncodingOf(call);
-    if (!encoding) return kUsage;
-    const std::optional<QByteArray> csv = call.io.read(csvPath, kMaxDataFileBytes);
-    if (!csv) return kUsage;
-    const QString shown = shownPath(csvPath);
-    const TapeCsv tape = tapeFromCsv(*csv, *encoding);
-    if (tape.decoded.fellBack && !tape.problem) call.io.note(shown, fallBackNote());
-    if (tape.problem) {
-        call.io.error(shown, csvProblemText(*tape.problem));
-        return kProblem;
-    }
+    const std::optional<CsvBuildInput> input = readCsvBuildInput(call);
+    if (!input) return kUsage;
+    const QString& shown = input->shown;
+    const TapeCsv tape = tapeFromCsv(input->bytes, input->encoding);
+    if (!reportCsvRead(call, *input, tape.decoded, tape.problem)) return kProblem;
     if (tape.entries.empty()) {
         call.io.error(shown, QStringLiteral("放送文が 1 件もありません（空の放送用データは"
                                             "シミュレーターが読み込みません）。"));
         return kProblem;
     }
-    return call.io.write(output, encodeTapeFile(tape.entries)) ? kDone : kUsage;
+    return call.io.write(input->output, encodeTapeFile(tape.entries)) ? kDone : kUsage;
 }
 
 int tapeDump(const Invocation& call) {

@@ -38,20 +38,9 @@ std::optional<RouteCsvProblem> readEntry(const CsvRow& row, TapeEntry& entry) {
     entry.Text = row.fields[0].text;
     if (std::optional<RouteCsvProblem> p = textProblem(row.line, entry.Text)) return p;
     for (int column = 2; column <= fields; ++column) {
-        const QString& text = row.fields[static_cast<std::size_t>(column - 1)].text;
-        if (text.trimmed().isEmpty()) continue;
-        const std::optional<std::int64_t> value = csvWholeNumber(text);
-        if (!value)
-            return RouteCsvProblem{row.line, column,
-                                   QStringLiteral("%1「%2」は整数ではありません。")
-                                       .arg(fieldName(column), visibleText(text))};
-        if (*value < std::numeric_limits<std::int16_t>::min() ||
-            *value > std::numeric_limits<std::int16_t>::max())
-            return RouteCsvProblem{
-                row.line, column,
-                QStringLiteral("%1 %2 は16ビットの範囲（-32768〜32767）を超えています。")
-                    .arg(fieldName(column), text.trimmed())};
-        (column == 2 ? entry.StepFlag : entry.SoundFlag) = static_cast<std::int16_t>(*value);
+        const auto field = int16Field(row, column, fieldName(column));
+        if (const auto* p = std::get_if<RouteCsvProblem>(&field)) return *p;
+        (column == 2 ? entry.StepFlag : entry.SoundFlag) = std::get<std::int16_t>(field);
     }
     return std::nullopt;
 }
@@ -60,23 +49,15 @@ std::optional<RouteCsvProblem> readEntry(const CsvRow& row, TapeEntry& entry) {
 
 TapeCsv tapeFromCsv(QByteArrayView bytes, CsvEncoding encoding) {
     TapeCsv result;
-    result.decoded = decodeCsv(bytes, encoding);
-    const std::optional<QString> text = std::move(result.decoded.text);
-    result.decoded.text.reset();
-    if (!text) {
-        result.problem = RouteCsvProblem{result.decoded.badLine, 0, result.decoded.problem};
-        return result;
-    }
-    bool first = true;
-    const std::optional<CsvError> error = forEachCsvRow(*text, [&](CsvRow&& row) {
-        if (std::exchange(first, false) && isHeaderRow(row)) return true;
-        TapeEntry entry;
-        result.problem = readEntry(row, entry);
-        if (result.problem) return false;
-        result.entries.push_back(std::move(entry));
-        return true;
-    });
-    if (error) result.problem = RouteCsvProblem{error->line, 0, error->message, error->column};
+    result.problem =
+        forEachCsvDataRow(bytes, encoding, result.decoded,
+                          [&result](const CsvRow& row) -> std::optional<RouteCsvProblem> {
+                              TapeEntry entry;
+                              if (std::optional<RouteCsvProblem> p = readEntry(row, entry))
+                                  return p;
+                              result.entries.push_back(std::move(entry));
+                              return std::nullopt;
+                          });
     if (result.problem) result.entries.clear();
     return result;
 }
