@@ -19,6 +19,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "app/first_paint_watch.h"
 #include "app/form1.h"
 #include "app/settings_forms.h"
 #include "app/window_placement.h"
@@ -37,6 +38,7 @@
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
 #include "settings/set_prop.h"
+#include "sound/loaded_sound_device.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/sound_player.h"
@@ -126,6 +128,10 @@ void FareUnitApp::SetPlgin(const QString& path) { plugin_->load(path); }
 void FareUnitApp::start() {
     Form1_Load();
     form1_->show();
+    // The mixer library and the shared objects it needs load on a worker once both windows are
+    // painted, so that the first key click already finds them.
+    new FirstPaintWatch(
+        {form1_.get(), frmCtl_.get()}, [] { preloadSoundDevice(); }, this);
 }
 
 void FareUnitApp::Form1_Load() {
