@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     const Pixmap strip = XCreatePixmap(display, window, unsigned(pixmapWidth), kLineHeight,
                                        unsigned(DefaultDepth(display, screen)));
     const GC gc = XCreateGC(display, strip, 0, nullptr);
+    XSetGraphicsExposures(display, gc, False);  // no NoExpose event for every copy
     XSetForeground(display, gc, back);
     XFillRectangle(display, strip, gc, 0, 0, unsigned(pixmapWidth), kLineHeight);
     XSetForeground(display, gc, fore);
