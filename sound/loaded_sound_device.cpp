@@ -18,12 +18,18 @@ QStringList candidatesFor(const QString& library) {
     return candidates;
 }
 
-CreateSoundDevice resolveEntry(const QStringList& candidates) {
+// With prepare, the library also readies its audio subsystem (the preload's worker).
+CreateSoundDevice resolveEntry(const QStringList& candidates, bool prepare = false) {
     for (const QString& candidate : candidates) {
         // Never unloaded: the device's threads and SDL's live as long as the process.
         QLibrary lib(candidate);
-        if (auto entry = reinterpret_cast<CreateSoundDevice>(lib.resolve(kMixerLibraryEntry)))
+        if (auto entry = reinterpret_cast<CreateSoundDevice>(lib.resolve(kMixerLibraryEntry))) {
+            using Prepare = void (*)();
+            if (auto ready = reinterpret_cast<Prepare>(lib.resolve(kMixerLibraryPrepare));
+                ready && prepare)
+                ready();
             return entry;
+        }
     }
     return nullptr;
 }
@@ -42,7 +48,7 @@ LoadedSoundDevice::~LoadedSoundDevice() = default;
 void LoadedSoundDevice::preload() {
     if (tried_ || loading_.valid()) return;
     loading_ = std::async(std::launch::async, [candidates = candidatesFor(library_)] {
-        return resolveEntry(candidates);
+        return resolveEntry(candidates, true);
     });
 }
 

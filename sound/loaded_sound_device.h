@@ -32,9 +32,10 @@ public:
     SoundMode mode(const QString& alias) const override;
     bool available() override;
 
-    // Starts loading the library (and the shared objects it needs) on a worker thread, so that
-    // the first sound finds it loaded; the device itself is still made at the first open. A
-    // sound opened while the load runs waits for it. Does nothing once a load was begun.
+    // Starts loading the library (and the shared objects it needs) on a worker thread, which
+    // also readies the library's audio subsystem, so that the first sound finds both done; the
+    // device itself is still made, and the audio output opened, at the first open. A sound
+    // opened while the load runs waits for it. Does nothing once a load was begun.
     void preload();
     // Whether loading the library was tried yet.
     bool loadTried() const { return tried_; }
