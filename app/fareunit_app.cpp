@@ -20,6 +20,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "app/first_paint_watch.h"
 #include "app/form1.h"
 #include "app/settings_forms.h"
 #include "app/termination_signals.h"
@@ -41,6 +42,7 @@
 #include "settings/frm_option.h"
 #include "settings/mdl_ini_io_ex.h"
 #include "settings/set_prop.h"
+#include "sound/loaded_sound_device.h"
 #include "sound/mdl_kv_tape.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/sound_player.h"
@@ -143,6 +145,10 @@ void FareUnitApp::start() {
     // Only once the settings are loaded: a signal before that ends the program as it always did,
     // leaving the file untouched, where a save would write what was not yet restored.
     terminationSignals_ = std::make_unique<TerminationSignals>([this] { endRun(); });
+    // The mixer library and the shared objects it needs load on a worker once both windows are
+    // painted, so that the first key click already finds them.
+    new FirstPaintWatch(
+        {form1_.get(), frmCtl_.get()}, [] { preloadSoundDevice(); }, this);
 }
 
 void FareUnitApp::Form1_Load() {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "controls/chimei_ctl_dx.h"
 #include "controls/kv_degit.h"
@@ -121,9 +122,20 @@ void Form1::Timer1_Timer() {
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // Where the picture is smaller than the window the surface shows grey.
-    p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
-    p.drawPixmap(0, 0, picture_);
+    const qreal ratio = picture_.devicePixelRatio();
+    const int columns = qRound(picture_.width() / ratio), rows = qRound(picture_.height() / ratio);
+    // Where the picture is smaller than the window (or lets it through) the surface shows grey.
+    QRegion grey(rect());
+    if (!picture_.hasAlphaChannel()) grey -= QRect(0, 0, columns, rows);
+    for (const QRect& r : grey) p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+    // In bands of a few rows: Qt's raster engine hands a larger copy to a pool of threads of its
+    // own, which then stay in the process with their stacks, for a copy that takes one core a
+    // fraction of a millisecond. The bands meet on whole rows at every scale.
+    constexpr int kBandRows = 8;
+    for (int y = 0; y < rows; y += kBandRows) {
+        const int band = std::min(kBandRows, rows - y);
+        p.drawPixmap(QPointF(0, y), picture_, QRectF(0, y * ratio, picture_.width(), band * ratio));
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) { event->ignore(); }

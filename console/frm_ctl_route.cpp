@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "console/console_input.h"
 #include "console/entry_frame.h"
@@ -65,6 +66,11 @@ void frmCtl::LoadRoute(int entryMode) {
 
     if (RouteError e = session_.loadFile(fareFolder); e != RouteError::None)
         return report(this, e, routeErrorDetails(e, session_.lastLookup()));
+    // The stops' names are printed into the glyph cache during the lamp test.
+    QStringList names;
+    const int stops = std::min<int>(route().position.StopCount, StopTable::kCapacity);
+    for (int n = 1; n <= stops; ++n) names << route().table.record(n).StopName;
+    panel_.prepareNames(names);
 
     // Route selection: "系統選別中" without the prefix, every cell lamp-tested for three seconds
     // while the panel paints but does not react.

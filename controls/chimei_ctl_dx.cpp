@@ -1,5 +1,7 @@
 #include "controls/chimei_ctl_dx.h"
 
+#include <array>
+
 #include "controls/property_table.h"
 
 const auto& ChimeiCtl_DX::persistedProperties() {
@@ -26,18 +28,29 @@ void ChimeiCtl_DX::WriteProperties(PropertyBag& bag) const {
     persistedProperties().write(*this, bag);
 }
 
+namespace {
+
+// The prefix's two glyphs in a "次は" mode: the small "は" is printed at 12 points and sits low in
+// its cell.
+std::array<DotGlyphKey, 2> prefixGlyphs(std::int16_t fontMode, bool bold, bool small) {
+    const PrefixFaces faces = faceForPrefix(fontMode);
+    return {DotGlyphKey{QStringLiteral("次"), faces.tsugi, bold, kDotFontPixels, 0},
+            DotGlyphKey{QStringLiteral("は"), faces.wa, bold,
+                        small ? kSmallDotFontPixels : kDotFontPixels, small ? 4 : 0}};
+}
+
+}  // namespace
+
+QList<DotGlyphKey> ChimeiCtl_DX::prefixKeys() const {
+    // Both modes of the prefix: a step may turn it on after the names were prepared.
+    const auto large = prefixGlyphs(tsugiwaFontMode_, tsugiwaBold_, false);
+    return {large[0], large[1], prefixGlyphs(tsugiwaFontMode_, tsugiwaBold_, true)[1]};
+}
+
 void ChimeiCtl_DX::DrawTsugiwa() {
-    const PrefixFaces faces = faceForPrefix(tsugiwaFontMode_);
-    drawMask(
-        0, 0,
-        glyphCache().mask({QStringLiteral("次"), faces.tsugi, tsugiwaBold_, kDotFontPixels, 0}),
-        tsugiwaColor_);
-    // The small "は" is printed at 12 points and sits low in its cell.
-    const bool small = tsugiwaMode_ == 1;
-    drawMask(kDotCellWidth, 0,
-             glyphCache().mask({QStringLiteral("は"), faces.wa, tsugiwaBold_,
-                                small ? kSmallDotFontPixels : kDotFontPixels, small ? 4 : 0}),
-             tsugiwaColor_);
+    const auto keys = prefixGlyphs(tsugiwaFontMode_, tsugiwaBold_, tsugiwaMode_ == 1);
+    drawMask(0, 0, glyphCache().mask(keys[0]), tsugiwaColor_);
+    drawMask(kDotCellWidth, 0, glyphCache().mask(keys[1]), tsugiwaColor_);
     Refresh();
 }
 

@@ -31,6 +31,7 @@ public:
 protected:
     bool prefixShown() const override { return tsugiwaMode_ != 0; }
     QString drawPrefix() override;
+    QList<DotGlyphKey> prefixKeys() const override;
 
 private:
     // The persisted properties of the prefix, after those of the line.

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "controls/dot_line_viewport.h"
 #include "controls/property_table.h"
@@ -16,6 +18,21 @@ namespace {
 
 constexpr int kStripHeight = 56;
 constexpr int kMaxFrameGapMs = 1000;
+// How long one turn of PrepareNames prints before it lets events run.
+constexpr qint64 kPrepareSliceNs = 3'000'000;
+
+// What piece i (from 1) of a name's code page 932 bytes prints: its text and bytes. A piece that
+// splits a double-byte character shows only its readable part. None when the name is shorter.
+std::optional<std::pair<QString, QByteArray>> pieceOf(const QByteArray& bytes, int i) {
+    QByteArray piece = resourceLibrary().MidB_ASCII(bytes, 2 * i - 1, 2);
+    if (piece.isEmpty()) return std::nullopt;
+    QString text = cp932::decode(piece);
+    if (text.contains(QChar::ReplacementCharacter)) {
+        text.remove(QChar::ReplacementCharacter);
+        piece = cp932::encode(text);
+    }
+    return std::pair{text, piece};
+}
 
 }  // namespace
 
@@ -42,6 +59,8 @@ DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     scrollTimer_.setSingleShot(true);
     scrollTimer_.setTimerType(Qt::PreciseTimer);
     connect(&scrollTimer_, &QTimer::timeout, this, &DotNameDisplay::onScrollTimer);
+    prepareTimer_.setSingleShot(true);
+    connect(&prepareTimer_, &QTimer::timeout, this, &DotNameDisplay::prepareSome);
 }
 
 void DotNameDisplay::ReadProperties(const PropertyBag& bag) {
@@ -76,15 +95,8 @@ void DotNameDisplay::SetChimei(const QString& strText) {
     clearStrip(layout.stripWidth);
     const QString prefix = prefixShown() ? drawPrefix() : QString();
     for (int i = 1; i <= layout.pieceCount; ++i) {
-        const QByteArray piece = resourceLibrary().MidB_ASCII(bytes, 2 * i - 1, 2);
-        if (piece.isEmpty()) continue;
-        const int x = layout.start + layout.step * (i - 1);
-        const QString text = cp932::decode(piece);
-        // A piece that splits a double-byte character shows only its readable part.
-        if (text.contains(QChar::ReplacementCharacter))
-            DrawDot54(x, 0, QString(text).remove(QChar::ReplacementCharacter));
-        else
-            drawPiece(x, 0, text, piece);
+        if (const auto piece = pieceOf(bytes, i))
+            drawPiece(layout.start + layout.step * (i - 1), 0, piece->first, piece->second);
     }
     viewport_->update();
     setShownText(prefix + strText);
@@ -106,11 +118,35 @@ void DotNameDisplay::DrawDot54(std::int32_t X, std::int32_t Y, const QString& st
 
 void DotNameDisplay::drawPiece(int x, int y, const QString& text, const QByteArray& bytes) {
     if (text.isEmpty()) return;
+    drawMask(x, y, glyphCache().mask(pieceKey(text, bytes)), foreColor_);
+}
+
+DotGlyphKey DotNameDisplay::pieceKey(const QString& text, const QByteArray& bytes) const {
     const QString piece = horizontalForm(text);
     // The face follows the code of the character printed; only a substituted form needs its own.
     const int code = piece == text ? firstCharCode(bytes) : firstCharCode(cp932::encode(piece));
-    const DotFace face = faceForName(fontMode_, code);
-    drawMask(x, y, glyphCache().mask({piece, face, fontBold_, kDotFontPixels, 0}), foreColor_);
+    return {piece, faceForName(fontMode_, code), fontBold_, kDotFontPixels, 0};
+}
+
+void DotNameDisplay::PrepareNames(const QStringList& names) {
+    preparing_ = names;
+    for (const DotGlyphKey& key : prefixKeys()) glyphCache().mask(key);
+    prepareTimer_.start(0);
+}
+
+void DotNameDisplay::prepareSome() {
+    QElapsedTimer slice;
+    slice.start();
+    while (!preparing_.isEmpty() && slice.nsecsElapsed() < kPrepareSliceNs) {
+        const QByteArray bytes = cp932::encode(preparing_.takeFirst());
+        const int pieces =
+            layoutStopName(resourceLibrary().LenB_ASCII(bytes), prefixShown()).pieceCount;
+        for (int i = 1; i <= pieces; ++i) {
+            if (const auto piece = pieceOf(bytes, i); piece && !piece->first.isEmpty())
+                glyphCache().mask(pieceKey(piece->first, piece->second));
+        }
+    }
+    if (!preparing_.isEmpty()) prepareTimer_.start(0);
 }
 
 void DotNameDisplay::drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr) {

@@ -36,6 +36,10 @@ public:
     // Draws one two-byte piece of a name as dots in ForeColor, its top-left corner at X, Y of the
     // strip.
     void DrawDot54(std::int32_t X, std::int32_t Y, const QString& strText);
+    // Prints ahead the glyphs of every piece of these names (and of the prefix) in the display's
+    // present faces, a few milliseconds at a time while events run, so that showing one of the
+    // names later prints no new glyph. A newer call replaces the names still waiting.
+    void PrepareNames(const QStringList& names);
     // Repaints the strip.
     void Refresh();
 
@@ -83,6 +87,8 @@ protected:
     // the text it drew.
     virtual bool prefixShown() const { return false; }
     virtual QString drawPrefix() { return QString(); }
+    // The glyphs the prefix prints, for PrepareNames.
+    virtual QList<DotGlyphKey> prefixKeys() const { return {}; }
     // Draws the mask's dots as 2 x 2 squares at a pitch of 3, from X, Y of the strip; the caller
     // has the viewport repainted.
     void drawMask(int x, int y, const GlyphMask& mask, std::int32_t bgr);
@@ -92,6 +98,10 @@ private:
 
     // DrawDot54 for a piece whose code page 932 bytes are at hand, without repainting.
     void drawPiece(int x, int y, const QString& text, const QByteArray& bytes);
+    // The glyph a piece prints with.
+    DotGlyphKey pieceKey(const QString& text, const QByteArray& bytes) const;
+    // Prints the glyphs of names waiting for PrepareNames for a few milliseconds.
+    void prepareSome();
     void clearStrip(int width);
     // Keeps what the dots show as text, and announces a change.
     void setShownText(const QString& text);
@@ -124,4 +134,7 @@ private:
     bool scrolling_ = false;
     QTimer scrollTimer_;
     QElapsedTimer sinceFrame_;
+
+    QStringList preparing_;
+    QTimer prepareTimer_;
 };

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 
@@ -49,6 +50,9 @@ public:
     virtual std::int16_t tsugiwaMode() const = 0;
     virtual void setTsugiwaMode(std::int16_t mode) = 0;
     virtual void setChimei(const QString& text) = 0;
+    // Prints ahead, while events run, the glyphs of the names a route will show, so that no step
+    // along it pays for a character not shown before.
+    virtual void prepareNames(const QStringList& names) { (void)names; }
     virtual void setDisplayProperty(DisplayProperty property, std::int32_t value) = 0;
     // The scroll of a long name: speed, and the pause in milliseconds after each pass.
     virtual void setScroll(std::int16_t speed, std::int32_t pause) = 0;

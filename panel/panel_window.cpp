@@ -79,6 +79,8 @@ void PanelWindow::setTsugiwaMode(std::int16_t mode) { ChimeiCtl()->setTsugiwaMod
 
 void PanelWindow::setChimei(const QString& text) { ChimeiCtl()->SetChimei(text); }
 
+void PanelWindow::prepareNames(const QStringList& names) { ChimeiCtl()->PrepareNames(names); }
+
 void PanelWindow::setScroll(std::int16_t speed, std::int32_t pause) {
     ChimeiCtl()->setSpeed(speed);
     ChimeiCtl()->setScrollStartWait(pause);

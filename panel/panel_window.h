@@ -39,6 +39,7 @@ public:
     std::int16_t tsugiwaMode() const override;
     void setTsugiwaMode(std::int16_t mode) override;
     void setChimei(const QString& text) override;
+    void prepareNames(const QStringList& names) override;
     void setScroll(std::int16_t speed, std::int32_t pause) override;
     void setClockRunning(bool running) override;
     void setLabelsVisible(bool visible) override;

@@ -25,12 +25,31 @@ Converters& converters() {
     return perThread;
 }
 
+// Code page 932 shares ASCII with Unicode except three control codes that ICU's table swaps
+// (0x1A, 0x1C and 0x7F). Text of the other ASCII codes alone, as paths and most settings are,
+// is converted without a converter, so none is opened until a Japanese text comes.
+constexpr bool isPlainAscii(char16_t c) { return c < 0x80 && c != 0x1A && c != 0x1C && c != 0x7F; }
+
+bool plainAscii(QStringView text) {
+    for (const QChar c : text)
+        if (!isPlainAscii(c.unicode())) return false;
+    return true;
+}
+
+bool plainAscii(QByteArrayView bytes) {
+    for (const char b : bytes)
+        if (!isPlainAscii(static_cast<unsigned char>(b))) return false;
+    return true;
+}
+
 }  // namespace
 
 // A converter keeps what it could not finish (a lone lead byte, a lone high surrogate) for the
 // next call; every call here stands alone, so that state is dropped after each, as a converter
 // made for the call would drop it.
 QByteArray encode(QStringView text) {
+    // Never null, as the encoder's result is not.
+    if (plainAscii(text)) return text.isEmpty() ? QByteArray("", 0) : text.toLatin1();
     QStringEncoder& encoder = converters().encoder;
     QByteArray bytes = encoder.encode(text);
     encoder.resetState();
@@ -38,6 +57,8 @@ QByteArray encode(QStringView text) {
 }
 
 QString decode(QByteArrayView bytes) {
+    if (plainAscii(bytes))
+        return bytes.isEmpty() ? QString(QLatin1StringView("")) : QString::fromLatin1(bytes);
     QStringDecoder& decoder = converters().decoder;
     QString text = decoder.decode(bytes);
     decoder.resetState();

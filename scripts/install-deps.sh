@@ -32,8 +32,8 @@ test_packages=(
   clang libclang-rt-14-dev clang-format
   # tests and benchmarks, and the merging of the benchmarks' JSON results
   libgtest-dev libgmock-dev googletest libbenchmark-dev jq
-  # the start-up measurement's window watcher
-  libx11-dev
+  # the start-up measurement's window watcher (maps, and the damage of the first paint)
+  libx11-dev libxdamage-dev
   # tests that queue user input as the window system delivers it
   qt6-base-private-dev
   # real-window checks and screenshots; xdotool presses keys in a real window

@@ -8,7 +8,9 @@
 #   a real window shows; it prints one JSON object on stdout, its diagnostics on stderr.
 # - BUILD_DIR/bench/results.json then holds one member per program (its Google Benchmark JSON,
 #   "context" and "benchmarks") and one per window script (its object), each under its name:
-#   {"route_file_bench": {...}, "startup": {...}}.
+#   {"route_file_bench": {...}, "references": {...}}.
+# - Then every performance target is printed with what the run measured and whether it is met
+#   (scripts/bench-targets.sh).
 #
 # A program or script that fails, or prints no JSON object, is reported and left out; the others
 # still run and are merged, and the run exits non-zero at the end.
@@ -79,6 +81,7 @@ else
     jq -s 'add' "${members[@]}" >"$results"
 fi
 echo "results: $results" >&2
+bash scripts/bench-targets.sh "$results" >&2 || true
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "failed: ${failed[*]}" >&2

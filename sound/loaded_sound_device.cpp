@@ -8,12 +8,10 @@
 
 namespace {
 
-using CreateDevice = SoundDevice* (*)();
-
 // The library beside the executable first (build/bin copied anywhere), then in the installed
 // program's own library folder relative to it, then by its name alone: a program already linked
 // with it (the tests) finds the loaded one.
-CreateDevice resolveEntry(const QString& library) {
+QStringList candidatesFor(const QString& library) {
     QStringList candidates;
     if (QDir::isRelativePath(library) && QCoreApplication::instance()) {
         const QDir programs(QCoreApplication::applicationDirPath());
@@ -22,11 +20,21 @@ CreateDevice resolveEntry(const QString& library) {
                                         library);
     }
     candidates << library;
+    return candidates;
+}
+
+// With prepare, the library also readies its audio subsystem (the preload's worker).
+CreateSoundDevice resolveEntry(const QStringList& candidates, bool prepare = false) {
     for (const QString& candidate : candidates) {
         // Never unloaded: the device's threads and SDL's live as long as the process.
         QLibrary lib(candidate);
-        if (auto entry = reinterpret_cast<CreateDevice>(lib.resolve(kMixerLibraryEntry)))
+        if (auto entry = reinterpret_cast<CreateSoundDevice>(lib.resolve(kMixerLibraryEntry))) {
+            using Prepare = void (*)();
+            if (auto ready = reinterpret_cast<Prepare>(lib.resolve(kMixerLibraryPrepare));
+                ready && prepare)
+                ready();
             return entry;
+        }
     }
     return nullptr;
 }
@@ -38,12 +46,23 @@ LoadedSoundDevice::LoadedSoundDevice()
 
 LoadedSoundDevice::LoadedSoundDevice(QString library) : library_(std::move(library)) {}
 
+// A load still running is waited for (the future's destructor), so the worker never outlives the
+// device it loads for.
 LoadedSoundDevice::~LoadedSoundDevice() = default;
+
+void LoadedSoundDevice::preload() {
+    if (tried_ || loading_.valid()) return;
+    loading_ = std::async(std::launch::async, [candidates = candidatesFor(library_)] {
+        return resolveEntry(candidates, true);
+    });
+}
 
 SoundDevice* LoadedSoundDevice::backend() {
     if (!tried_) {
         tried_ = true;
-        if (CreateDevice create = resolveEntry(library_)) device_.reset(create());
+        const CreateSoundDevice create =
+            loading_.valid() ? loading_.get() : resolveEntry(candidatesFor(library_));
+        if (create) device_.reset(create());
     }
     return device_.get();
 }
@@ -76,4 +95,8 @@ SoundMode LoadedSoundDevice::mode(const QString& alias) const {
 bool LoadedSoundDevice::available() {
     SoundDevice* device = backend();
     return device && device->available();
+}
+
+void preloadSoundDevice() {
+    if (auto* device = dynamic_cast<LoadedSoundDevice*>(&soundDevice())) device->preload();
 }

@@ -3,3 +3,5 @@
 #include "sound/mixer_sound_device.h"
 
 SoundDevice* fareunitCreateMixerSoundDevice() { return new MixerSoundDevice(); }
+
+void fareunitPrepareMixerAudio() { MixerSoundDevice::prepareAudio(); }

@@ -18,4 +18,9 @@ class SoundDevice;
 // soundfont, owned by the caller.
 extern "C" FAREUNIT_MIXER_API SoundDevice* fareunitCreateMixerSoundDevice();
 inline constexpr char kMixerLibraryEntry[] = "fareunitCreateMixerSoundDevice";
+// Readies SDL's audio subsystem (its driver, and the D-Bus and sound server connections it makes)
+// without opening an audio output, so that no thread runs yet; it stays ready for the process's
+// life. Called on a loading worker before any device is made.
+extern "C" FAREUNIT_MIXER_API void fareunitPrepareMixerAudio();
+inline constexpr char kMixerLibraryPrepare[] = "fareunitPrepareMixerAudio";
 inline constexpr char kMixerLibraryName[] = "FareUnitMixer";

@@ -70,6 +70,12 @@ MixerSoundDevice::~MixerSoundDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerSoundDevice::prepareAudio() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Never quit: a device's own init and quit then only count up and down above this one.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+}
+
 bool MixerSoundDevice::audioAvailable() {
     if (audioTried_) return audioOpen_;
     audioTried_ = true;

@@ -77,6 +77,9 @@ public:
 
     // Opens the audio device if that was not tried yet; false when there is none.
     bool audioAvailable();
+    // Readies SDL's audio subsystem for the process's life, opening no output (no device may
+    // exist yet, nor any other SDL call run meanwhile).
+    static void prepareAudio();
     // How many times a MIDI file has been rendered (or begun to be) so far.
     int midiRenderCount() const { return midiRenders_; }
     // How many times a wave file has been read and converted so far.

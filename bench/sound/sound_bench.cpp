@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "sound/loaded_sound_device.h"
+#include "platform/seam.h"
 #include "sound/mdl_snd_api.h"
 #include "sound/mixer_sound_device.h"
 #include "tools/sample_sounds/sample_sounds.h"
@@ -58,8 +58,7 @@ BENCHMARK(BM_AsynchronousHalfSecondWave)->Unit(benchmark::kMicrosecond)->UseReal
 template <class MakeFile>
 void firstPlays(benchmark::State& state, const QString& stem, MakeFile makeFile) {
     using Clock = std::chrono::steady_clock;
-    auto& mixer =
-        dynamic_cast<MixerSoundDevice&>(*dynamic_cast<LoadedSoundDevice&>(soundDevice()).backend());
+    auto& mixer = dynamic_cast<MixerSoundDevice&>(soundDevice());
     const QString alias = mdlSndAPI::ChannelAlias(SoundChannel::Announcement);
     constexpr std::size_t kOneBuffer = 1024 * 2 * 2;
     const int rendersBefore = mixer.midiRenderCount();
@@ -115,6 +114,10 @@ int main(int argc, char** argv) {
     // Headless unless a real driver was asked for; the dummy driver plays in real time.
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QCoreApplication app(argc, argv);
+    // The mixer's device from its parts linked in, in place of the library the simulator loads:
+    // the benchmarks time the device, and ask it what it rendered.
+    MixerSoundDevice mixer;
+    ScopedReplacement<SoundDeviceSeam> installed(&mixer);
     mdlSndAPI::PlaySoundFile(writeSound(QStringLiteral("warm.mid"), sampleSounds::tuneMidi()),
                              SoundChannel::Spare, false, 0);
     benchmark::Initialize(&argc, argv);

@@ -1,26 +1,33 @@
 // Starts a program and reports how long after its exec the X server mapped its windows, and how
 // much memory the program holds once they are up.
 //
-//   map_watch [--settle MS] [--timeout MS] TITLE... -- PROGRAM [ARG...]
+//   map_watch [--settle MS] [--timeout MS] [--paint] TITLE... -- PROGRAM [ARG...]
 //
 // Prints one line "<ms to the last wanted window mapped> <resident kB> <shared libraries>" on
-// stdout, the last two read from /proc once the settle time has passed, then ends the program. A
+// stdout, the last two read from /proc once the settle time has passed, then ends the program.
+// With --paint a fourth figure follows: the ms to the first full paint, the last XDamage event on
+// the wanted windows before the first quiet spell of 250 ms once every one of them has been
+// painted (a program can look fast to the map by painting later). Damage is watched on every
+// window from its creation, so no paint is missed. A
 // window counts as mapped when the server reports its MapNotify (after the window manager let it
 // through) and it bears one of the titles, so the time includes everything the program does before
 // its windows can be seen. The watch on the root window is in place before the program is started,
 // so no window can be missed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +90,7 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 int main(int argc, char** argv) {
     int settleMs = 1000;
     int timeoutMs = 20000;
+    bool paint = false;
     std::set<std::string> wanted;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
@@ -90,12 +98,16 @@ int main(int argc, char** argv) {
             settleMs = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--timeout") == 0 && i + 1 < argc)
             timeoutMs = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--paint") == 0)
+            paint = true;
         else
             wanted.insert(argv[i]);
     }
     if (wanted.empty() || i + 1 >= argc) {
-        std::fputs("usage: map_watch [--settle MS] [--timeout MS] TITLE... -- PROGRAM [ARG...]\n",
-                   stderr);
+        std::fputs(
+            "usage: map_watch [--settle MS] [--timeout MS] [--paint] TITLE... -- PROGRAM "
+            "[ARG...]\n",
+            stderr);
         return 2;
     }
     char** program = argv + i + 1;
@@ -106,6 +118,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreErrors);  // a window may be gone before it is asked about
+    int damageEvent = 0, damageError = 0;
+    if (paint && !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fputs("map_watch: the X server has no DAMAGE extension\n", stderr);
+        return 2;
+    }
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -121,13 +138,21 @@ int main(int argc, char** argv) {
     // Every window the program makes at the top level is watched for its map and its title.
     std::set<Window> mapped;
     std::set<std::string> seen;
+    std::set<Window> wantedWindows;
+    std::vector<std::pair<double, Window>> damages;
     double lastMap = 0;
     const auto check = [&](Window window) {
         const std::string title = windowTitle(display, window);
         if (wanted.count(title) && !seen.count(title)) {
             seen.insert(title);
+            wantedWindows.insert(window);
             lastMap = nowMs();
         }
+    };
+    const auto handle = [&](const XEvent& event) {
+        if (paint && event.type == damageEvent + XDamageNotify)
+            damages.emplace_back(nowMs(),
+                                 reinterpret_cast<const XDamageNotifyEvent&>(event).drawable);
     };
     const int fd = ConnectionNumber(display);
     while (seen.size() < wanted.size()) {
@@ -149,6 +174,7 @@ int main(int argc, char** argv) {
             case CreateNotify: {
                 const Window w = event.xcreatewindow.window;
                 XSelectInput(display, w, StructureNotifyMask | PropertyChangeMask);
+                if (paint) XDamageCreate(display, w, XDamageReportRawRectangles);
                 XWindowAttributes attributes{};
                 if (XGetWindowAttributes(display, w, &attributes) &&
                     attributes.map_state != IsUnmapped) {
@@ -169,16 +195,44 @@ int main(int argc, char** argv) {
                 if (mapped.count(event.xproperty.window)) check(event.xproperty.window);
                 break;
             default:
+                handle(event);
                 break;
         }
     }
     const double elapsed = lastMap - start;
-    usleep(useconds_t(settleMs) * 1000);
+    // The settle time, spent taking in the damage of the first paints.
+    const double settleEnd = nowMs() + settleMs;
+    for (double left = settleMs; left > 0; left = settleEnd - nowMs()) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            handle(event);
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, int(std::min(left, 50.0)) + 1);
+    }
+    double painted = -1;
+    constexpr double kQuietMs = 250;
+    std::set<Window> paintedWindows;
+    for (std::size_t k = 0; k < damages.size(); ++k) {
+        if (!wantedWindows.count(damages[k].second)) continue;
+        paintedWindows.insert(damages[k].second);
+        if (paintedWindows.size() < wantedWindows.size()) continue;
+        std::size_t next = k + 1;
+        while (next < damages.size() && !wantedWindows.count(damages[next].second)) ++next;
+        if (next == damages.size() || damages[next].first - damages[k].first >= kQuietMs) {
+            painted = damages[k].first - start;
+            break;
+        }
+    }
     const long rss = residentKb(pid);
     const int libraries = libraryCount(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("%.1f %ld %d\n", elapsed, rss, libraries);
+    if (paint)
+        std::printf("%.1f %ld %d %.1f\n", elapsed, rss, libraries, painted);
+    else
+        std::printf("%.1f %ld %d\n", elapsed, rss, libraries);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The folder of the executable can be copied elsewhere and the simulator still starts from there:
 # every library it needs resolves, and it keeps running until it is stopped. The sound libraries
-# (the mixer library beside it, SDL2, FluidSynth) wait for the first sound: none is loaded at start.
+# (the mixer library, SDL2, FluidSynth) are not linked to it: once both windows are painted the
+# mixer library loads on a worker from the copy's own folder.
 set -euo pipefail
 bin_dir=$1
 copy=$(mktemp -d)
@@ -23,8 +24,13 @@ if ! kill -0 "$pid" 2>/dev/null; then
   echo "fareunit ended by itself with status $status"
   exit 1
 fi
-loaded=$(grep -E 'libFareUnitMixer|libSDL2|libfluidsynth' "/proc/$pid/maps" || true)
+mixer=$(grep -o '/[^ ]*libFareUnitMixer\.so' "/proc/$pid/maps" | sort -u || true)
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-[ -z "$loaded" ] || { echo "sound libraries loaded at start:"; echo "$loaded"; exit 1; }
+if ldd "$copy/fareunit" | grep -qE 'libFareUnitMixer|libSDL2|libfluidsynth'; then
+  echo "the simulator is linked with the sound libraries"
+  exit 1
+fi
+[ "$mixer" = "$copy/libFareUnitMixer.so" ] || {
+  echo "the mixer library loaded after the first paint is not the copy's: '$mixer'"; exit 1; }
 echo "relocated start: ok"

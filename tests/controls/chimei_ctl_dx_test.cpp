@@ -302,6 +302,43 @@ TEST_F(DotDisplayTest, StandingAndScrollingNamesPrintNoGlyphsAgain) {
     EXPECT_EQ(glyphCache().rasterCount(), printed);
 }
 
+// Names prepared while events run (a route load's lamp test) print nothing when shown later: the
+// pieces of double-byte and half-width text, a piece that splits a character, a vertical form
+// drawn in its horizontal one, in both faces of the font mode, and the "次は" prefix in both its
+// modes. What they show is what an unprepared display shows.
+TEST_F(DotDisplayTest, PreparedNamesPrintNoGlyphWhenShown) {
+    const QStringList names{q(u"鷺沼蛸薬師"), q(u"ｱ蛙"), q(u"ｶﾞｲﾄﾞ鵜の木丨↓"),
+                            q(u"鶯谷駅西口の鰻横丁入口前")};
+    for (const std::int16_t fontMode : {0, 1}) {
+        SCOPED_TRACE(fontMode);
+        ctl.setFontMode(fontMode);
+        ctl.setTsugiwaMode(0);
+        const int before = glyphCache().rasterCount();
+        ctl.PrepareNames(names);
+        QTest::qWait(100);
+        EXPECT_GT(glyphCache().rasterCount(), before);
+        const int prepared = glyphCache().rasterCount();
+        for (const std::int16_t prefix : {0, 1, 2}) {
+            ctl.setTsugiwaMode(prefix);
+            for (const QString& name : names) {
+                ctl.SetChimei(name);
+                EXPECT_EQ(glyphCache().rasterCount(), prepared) << name.toStdString();
+            }
+        }
+        ChimeiCtl_DX fresh;
+        fresh.ReadProperties(PropertyBag{{QStringLiteral("BackColor"), kBack},
+                                         {QStringLiteral("ForeColor"), kFore},
+                                         {QStringLiteral("FontMode"), fontMode}});
+        fresh.resize(432, 56);
+        ctl.setTsugiwaMode(0);
+        for (const QString& name : names) {
+            ctl.SetChimei(name);
+            fresh.SetChimei(name);
+            EXPECT_EQ(shown(ctl), shown(fresh)) << name.toStdString();
+        }
+    }
+}
+
 TEST_F(DotDisplayTest, SettersStoreAndMarkChanged) {
     QSignalSpy changed(&ctl, &DotNameDisplay::propertyChanged);
     const struct { int in, stored; } modes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};

@@ -32,6 +32,29 @@ TEST(Cp932, EncodesAndDecodesAsTheWindowsCodePage) {
     }
 }
 
+// Text of ASCII codes alone is converted without a converter; it must come out as the code page's
+// own converter gives it, for every code of 0 to 127 (three control codes are swapped there), in
+// runs of plain codes and beside a Japanese character, and empty text is empty but never null.
+TEST(Cp932, AsciiConvertsAsTheConverterDoes) {
+    QStringDecoder decoder("windows-31j");
+    QStringEncoder encoder("windows-31j");
+    ASSERT_TRUE(decoder.isValid() && encoder.isValid());
+    for (int code = 0; code < 0x80; ++code) {
+        SCOPED_TRACE(code);
+        const char byte = static_cast<char>(code);
+        for (const QByteArray& bytes :
+             {QByteArray(1, byte), QByteArray("a") + byte + "Z", QByteArray("", 2) + byte}) {
+            const QString expected = decoder.decode(bytes);
+            decoder.resetState();
+            EXPECT_EQ(cp932::decode(bytes), expected);
+            EXPECT_EQ(cp932::encode(expected), QByteArray(encoder.encode(expected)));
+            encoder.resetState();
+        }
+    }
+    EXPECT_FALSE(cp932::decode(QByteArrayView()).isNull());
+    EXPECT_FALSE(cp932::encode(QStringView()).isNull());
+}
+
 // Every call converts as if it had a converter of its own: what one call leaves unfinished (a lone
 // lead byte at the end, a lone high surrogate) is dropped and never joins the next call's text.
 TEST(Cp932, EveryCallStandsAlone) {

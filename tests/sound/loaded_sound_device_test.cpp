@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/sound/sound_test_files.h"
 #include "tools/sample_sounds/sample_sounds.h"
 
@@ -59,6 +61,35 @@ TEST(LoadedSoundDeviceTest, AMissingLibraryLeavesEverySoundSilent) {
     EXPECT_EQ(device.backend(), nullptr);
     EXPECT_FALSE(device.available());
     EXPECT_EQ(device.mode(kAlias), SoundMode::NotOpen);
+}
+
+// A load begun ahead on a worker (once the windows are painted) is waited for by a sound opened
+// while it runs: the sound plays, or with a missing library stays silent, as without the preload.
+TEST(LoadedSoundDeviceTest, ASoundOpenedDuringThePreloadWaitsForIt) {
+    SoundFiles files;
+    const QString tone = files.write(QStringLiteral("tone.wav"), sampleSounds::toneWave(300, 440));
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present ? "library present" : "library missing");
+        auto device =
+            present ? std::make_unique<LoadedSoundDevice>()
+                    : std::make_unique<LoadedSoundDevice>(QStringLiteral("NoSuchMixerLibrary"));
+        device->preload();
+        device->preload();  // a second call begins nothing more
+        EXPECT_FALSE(device->loadTried());
+        EXPECT_EQ(device->mode(kAlias), SoundMode::NotOpen);
+        device->open(kAlias, tone, SoundKind::Wave);
+        EXPECT_TRUE(device->loadTried());
+        device->play(kAlias, false);
+        EXPECT_EQ(device->mode(kAlias), present ? SoundMode::Playing : SoundMode::NotOpen);
+        device->close(kAlias);
+    }
+}
+
+// A device destroyed while its preload still runs waits for the worker.
+TEST(LoadedSoundDeviceTest, ADeviceEndedDuringItsPreloadEndsCleanly) {
+    auto device = std::make_unique<LoadedSoundDevice>();
+    device->preload();
+    device.reset();
 }
 
 }  // namespace
