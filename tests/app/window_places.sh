@@ -23,15 +23,20 @@ unset QT_QPA_PLATFORM
 cp -r "$bin_dir"/. "$work"/
 export SDL_AUDIODRIVER=dummy
 
-# The place of a window's inside on the screen, "x,y".
-place() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p'; }
-window() { xdotool search --all --sync --onlyvisible --pid "$1" --name "$2" | head -1; }
-# Waits until the window's place holds still for half a second (a window manager frames it and
-# the console's first place follows the frame).
+# The window of the process with that caption, looked up anew each time: while a window is made
+# (slowly, in a sanitizer build) an id found a moment before may already be gone.
+window() { xdotool search --all --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1; }
+# The place of the inside of the window (PID, caption) on the screen, "x,y".
+place() {
+  xdotool getwindowgeometry "$(window "$1" "$2")" 2>/dev/null |
+    sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p'
+}
+# settled_place PID CAPTION: waits until the window's place holds still for half a second (a window
+# manager frames it and the console's first place follows the frame).
 settled_place() {
   local last='' now
   for _ in $(seq 1 40); do
-    now=$(place "$1")
+    now=$(place "$1" "$2")
     [ "$now" = "$last" ] && { echo "$now"; return; }
     last=$now
     sleep 0.5
@@ -55,17 +60,16 @@ for manager in openbox none; do
   for run in $(seq 1 "$runs"); do
     "$work/fareunit" >/dev/null 2>&1 &
     pid=$!
-    panel=$(window "$pid" "トワリム - 型番")
-    console=$(window "$pid" "集中操作盤")
-    shown="panel $(settled_place "$panel") console $(settled_place "$console")"
+    shown="panel $(settled_place "$pid" "トワリム - 型番") console $(settled_place "$pid" "集中操作盤")"
     if [ -n "$expected" ] && [ "$shown" != "$expected" ]; then
       echo "FAIL ($manager, start $run): $shown, left at $expected"
       kill -KILL "$pid"
       exit 1
     fi
     if [ "$run" = 4 ]; then
-      xdotool windowmove "$panel" 40 50 windowmove "$console" 300 200
-      shown="panel $(settled_place "$panel") console $(settled_place "$console")"
+      xdotool windowmove "$(window "$pid" "トワリム - 型番")" 40 50 \
+        windowmove "$(window "$pid" "集中操作盤")" 300 200
+      shown="panel $(settled_place "$pid" "トワリム - 型番") console $(settled_place "$pid" "集中操作盤")"
     fi
     expected=$shown
     kill -TERM "$pid"
