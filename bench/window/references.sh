@@ -18,6 +18,7 @@
 # Everything the programs run on inherits the caller's CPU affinity (taskset -c 12-14 bash ...).
 # FAREUNIT_BIN=DIR measures another build's bin/ instead of BUILD_DIR/bin (the references and the
 # watcher still come from BUILD_DIR).
+# ONLY=startup,tool,sound,scroll (all by default) runs only the measures named.
 # One JSON object goes to stdout; every round's figures to stderr.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -37,5 +38,5 @@ copy_simulator "${FAREUNIT_BIN:-$build/bin}" "$work/bin" "$repo"
 
 xvfb-run -a -s "-screen 0 1024x768x24" python3 "$repo/bench/window/references.py" \
     --bin "$work/bin" --window "$window" --routes "$repo/examples/routes" \
-    --rounds "${ROUNDS:-15}" --settle "${SETTLE_MS:-1500}" \
+    --rounds "${ROUNDS:-15}" --settle "${SETTLE_MS:-1500}" --only "${ONLY:-startup,tool,sound,scroll}" \
     --panel-title "$panel_title" --console-title "$console_title"
