@@ -105,8 +105,11 @@ TEST_F(MixerSoundDeviceTest, ClosingTheAliasEndsASynchronousWait) {
     MixerSoundDevice device(defaultSoundFontPath());
     device.open(A, longTone, SoundKind::Wave);
     bool late = false;
-    QTimer::singleShot(50, [&] { device.close(A); });
-    QTimer::singleShot(1500, [&] { late = true; });
+    // The timers go with this test's context: one still pending at its end must not fire in a
+    // later test, onto this test's stack.
+    QObject context;
+    QTimer::singleShot(50, &context, [&] { device.close(A); });
+    QTimer::singleShot(1500, &context, [&] { late = true; });
     device.play(A, true);
     EXPECT_FALSE(late);
     EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
