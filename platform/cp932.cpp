@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 
 namespace cp932 {
 
@@ -77,6 +78,19 @@ QString unheldCharacters(QStringView text) {
         i += length;
     }
     return unheld;
+}
+
+QString namedUnheldCharacters(QStringView text) {
+    const QString unheld = unheldCharacters(text);
+    QStringList named;
+    for (qsizetype i = 0; i < unheld.size();) {
+        const char32_t code = QStringView(unheld).sliced(i).toUcs4().front();
+        const qsizetype length = QChar::requiresSurrogates(code) ? 2 : 1;
+        const QString hex = QString::number(code, 16).toUpper().rightJustified(4, u'0');
+        named << QStringLiteral("U+%1「%2」").arg(hex, unheld.mid(i, length));
+        i += length;
+    }
+    return named.join(QStringLiteral("、"));
 }
 
 }  // namespace cp932

@@ -17,6 +17,8 @@ QString decode(QByteArrayView bytes);
 // again gives another text), each once, in the order they first appear: "é" and "〜" (U+301C,
 // which would come back as "～" U+FF5E) of "café〜.bmp".
 QString unheldCharacters(QStringView text);
+// Those characters as a message names them, "U+00E9「é」、U+301C「〜」"; empty when there are none.
+QString namedUnheldCharacters(QStringView text);
 
 // True when the byte opens a double-byte character of code page 932.
 constexpr bool isLeadByte(unsigned char b) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/cp932.h"
 #include "platform/process_info.h"
 #include "settings/example_settings.h"
 #include "settings/settings_file.h"
@@ -54,6 +55,8 @@ FirstStart prepareFirstStart(const ProcessInfo& process) {
     const QString installed = installedExamplesFolder(process);
     if (!QFileInfo(installed).isDir()) return FirstStart::NoSamples;
     const QString copy = userExamplesFolder();
+    // Settings that name the copy in other characters (a home folder with "é") would lead nowhere.
+    if (!cp932::unheldCharacters(copy).isEmpty()) return FirstStart::Failed;
     if (!copyMissingFiles(installed, copy)) return FirstStart::Failed;
 
     SettingsFileWriter writer(settings);

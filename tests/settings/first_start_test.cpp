@@ -93,6 +93,18 @@ TEST_F(FirstStartTest, WithoutAnInstalledSampleWorldOnlyTheSettingsFolderIsMade)
     EXPECT_FALSE(QFile::exists(settings()));
 }
 
+// A data folder whose name the settings file cannot keep ("é") gets no copy and no settings that
+// would name another folder: the start goes on as one without a settings file, and says so.
+TEST_F(FirstStartTest, ADataFolderTheSettingsCannotNameFails) {
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    const QString accented = QDir(prefix.path()).filePath(QStringLiteral("données"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(accented));
+    EXPECT_EQ(prepareFirstStart(process), FirstStart::Failed);
+    qputenv("XDG_DATA_HOME", data);
+    EXPECT_FALSE(QFile::exists(settings()));
+    EXPECT_FALSE(QFileInfo::exists(accented));
+}
+
 TEST_F(FirstStartTest, ASettingsFolderThatCannotBeMadeFails) {
     // No one, root included, can make a folder inside a file.
     write(userSettingsFolder(), "a file, not a folder");

@@ -453,6 +453,16 @@ TEST_F(FareunitTool, SettingsInitPointsAtTheExamplesAndKeepsAnExistingFile) {
     EXPECT_EQ(empty.status, 2);
     EXPECT_TRUE(empty.err.contains("サンプルのフォルダーではありません"));
     EXPECT_FALSE(QFile::exists(dir.filePath("b")));
+    // A folder whose name the settings file cannot keep is refused, not written changed.
+    const QString accented = dir.filePath(QStringLiteral("café"));
+    ASSERT_TRUE(QDir().mkpath(accented + QStringLiteral("/routes")));
+    const ToolRun cafe = run({"settings", "init", "--examples", accented, "-o", dir.filePath("b")});
+    EXPECT_EQ(cafe.status, 2);
+    EXPECT_EQ(QString::fromUtf8(cafe.err),
+              QStringLiteral("fareunit-tool: %1: 設定ファイルに保存できない文字がパスにあるため、"
+                             "使えません（使えない文字：U+00E9「é」）。\n")
+                  .arg(accented));
+    EXPECT_FALSE(QFile::exists(dir.filePath("b")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "platform/cp932.h"
 #include "settings/settings_file.h"
 #include "tools/fareunit_tool/settings_dump.h"
 #include "tools/fareunit_tool/settings_init.h"
@@ -38,6 +39,15 @@ int settingsInit(const Invocation& call) {
     }
     if (QFileInfo::exists(output)) {
         call.io.error(output, QStringLiteral("すでにあるので、書き換えません。"));
+        return kUsage;
+    }
+    // The settings file keeps its paths in code page 932: a folder it cannot name unchanged
+    // would be written as another folder, or none.
+    if (const QString named = cp932::namedUnheldCharacters(QFileInfo(examples).absoluteFilePath());
+        !named.isEmpty()) {
+        call.io.error(examples, QStringLiteral("設定ファイルに保存できない文字がパスにあるため、"
+                                               "使えません（使えない文字：%1）。")
+                                    .arg(named));
         return kUsage;
     }
     // A folder without any of the sample files is not the sample world: a settings file of
