@@ -23,6 +23,9 @@ SimulatorBus::~SimulatorBus() = default;
 
 SimulatorBus::Claim SimulatorBus::claim(int answerWaitMs) {
     if (!bus_.isConnected()) return Claim::NoBus;
+    // The claim comes before any window shows: a stalled bus is given no more than a silent
+    // first simulator is.
+    bus_.interface()->setTimeout(answerWaitMs);
     const QString path = QString::fromLatin1(remote::kSimulatorPath);
     // A holder that ends between the look and the request leaves the name free: one more look.
     for (int look = 0; look < 2; ++look) {
@@ -59,7 +62,9 @@ void reportNotAnswering(const QString& settingsPath) {
 }
 
 bool SimulatorBus::serve(FareUnitApp& app) {
-    if (!bus_.isConnected()) return false;
+    // Only the holder of the name serves: a remote that no one can reach would still be told of
+    // every refresh.
+    if (!bus_.isConnected() || !owner_) return false;
     app_ = &app;
     Form1& panel = app.panel();
     remote_ = std::make_unique<ConsoleRemote>(
@@ -67,7 +72,7 @@ bool SimulatorBus::serve(FareUnitApp& app) {
         RemoteSources{app.store(), app.backlight(), app.tapeServices(), app.tapeServices(),
                       [&panel](int cell) { return panel.Degit(cell)->drawnText(); },
                       settingsPath_});
-    return owner_ && remote_->publish(bus_);
+    return remote_->publish(bus_);
 }
 
 void SimulatorBus::Raise() {

@@ -71,9 +71,18 @@ bool ConsoleRemote::publish(const QDBusConnection& bus) {
     return true;
 }
 
+int ConsoleRemote::stopIndex() const {
+    const RouteState& route = console_.route();
+    return route.heldCount > 0 ? route.position.CurrentIndex + 1 : 0;
+}
+
+QString ConsoleRemote::stopName(int index) const {
+    return index > 0 ? console_.route().table.record(index).StopName : QString();
+}
+
 QVariantMap ConsoleRemote::properties() const {
     const RouteState& route = console_.route();
-    const int index = route.heldCount > 0 ? route.position.CurrentIndex + 1 : 0;
+    const int index = stopIndex();
     QStringList fares;
     for (int i = 1; i <= kFareCellCount; ++i) fares << sources_.fareShown(i).trimmed();
     QList<int> flags;
@@ -92,7 +101,7 @@ QVariantMap ConsoleRemote::properties() const {
         {QStringLiteral("Section"), int(route.heldCount > 0 ? route.StartSection : 0)},
         {QStringLiteral("StopIndex"), index},
         {QStringLiteral("StopCount"), route.heldCount},
-        {QStringLiteral("StopName"), index > 0 ? route.table.record(index).StopName : QString()},
+        {QStringLiteral("StopName"), stopName(index)},
         {QStringLiteral("Fares"), fares},
         {QStringLiteral("Backlight"), backlight},
         {QStringLiteral("Busy"), console_.busy()},
@@ -282,10 +291,11 @@ void ConsoleRemote::replyPending() {
     for (Pending& p : pending) p.bus.send(p.call.createReply());
 }
 
+// At every refresh, so only the two values the signal carries are read, not every property.
 void ConsoleRemote::sendRefreshed() {
-    const QVariantMap now = properties();
+    const int index = stopIndex();
     QDBusMessage signal = QDBusMessage::createSignal(
         QString::fromLatin1(remote::kConsolePath), consoleInterface(), QStringLiteral("Refreshed"));
-    signal << now.value(QStringLiteral("StopIndex")) << now.value(QStringLiteral("StopName"));
+    signal << index << stopName(index);
     for (QDBusConnection& bus : buses_) bus.send(signal);
 }

@@ -62,6 +62,9 @@ private:
     void replyWhenIdle(const QDBusMessage& call, const QDBusConnection& bus);
     void replyPending();
     void sendRefreshed();
+    // The stop shown, from 1 (0 before a route is loaded), and its name.
+    int stopIndex() const;
+    QString stopName(int index) const;
 
     frmCtl& console_;
     RemoteSources sources_;

@@ -67,6 +67,7 @@ QString decode(QByteArrayView bytes) {
 }
 
 QString unheldCharacters(QStringView text) {
+    if (decode(encode(text)) == text) return {};  // the usual case, at once
     QString unheld;
     for (qsizetype i = 0; i < text.size();) {
         // A character outside the basic plane is one surrogate pair.

@@ -1,6 +1,8 @@
 #include "platform/display_check.h"
 
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,12 +32,21 @@ bool x11DisplayAnswers() {
     if ((platform && *platform && std::strncmp(platform, "xcb", 3) != 0) || (wayland && *wayland) ||
         !display || !*display)
         return true;
-    // A local server's socket is there: Qt connects to it a moment later, so the start pays for
-    // no connection of its own.
-    struct stat st {};
-    if (const std::string socket = localSocket(display);
-        !socket.empty() && ::stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
-        return true;
+    // A local server that takes a connection on its socket is there: Qt speaks to it a moment
+    // later, so the start pays for no X connection of its own. A socket left by a server that
+    // ended refuses the connection, and a connection of X's own then says it.
+    if (const std::string socket = localSocket(display); !socket.empty()) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (socket.size() < sizeof address.sun_path) {
+            std::memcpy(address.sun_path, socket.c_str(), socket.size() + 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const bool taken = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address),
+                                                    sizeof address) == 0;
+            if (fd >= 0) ::close(fd);
+            if (taken) return true;
+        }
+    }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);

@@ -23,5 +23,14 @@ check "no display" \
 check "a display nobody serves" \
   "fareunit: 画面 :4242 に接続できません。X サーバーが動いているか、DISPLAY が正しいかを確かめてください。" \
   -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242
+# A socket left behind by an X server that ended: it is there but takes no connection.
+stale=/tmp/.X11-unix/X4243
+if mkdir -p /tmp/.X11-unix 2>/dev/null && [ ! -e "$stale" ] &&
+  python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.close()' "$stale"; then
+  check "a socket its server left behind" \
+    "fareunit: 画面 :4243 に接続できません。X サーバーが動いているか、DISPLAY が正しいかを確かめてください。" \
+    -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4243
+  rm -f "$stale"
+fi
 [ $fail -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $fail
