@@ -22,6 +22,7 @@
 #include "platform/message_boxes.h"
 #include "platform/process_info.h"
 #include "platform/waits.h"
+#include "route/route_load.h"
 #include "sound/japanese_speech_engine.h"
 #include "sound/mdl_kv_tape.h"
 
@@ -146,7 +147,9 @@ std::optional<QString> HeadlessUnit::loadRoute(const QString& routePath) {
     QString number = file.completeBaseName();
     QString folder = file.absolutePath();
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,%1}$").arg(kRouteDigits));
-    if (!digits.match(number).hasMatch()) {
+    // A name the keypad's route number would read as another file ("007" reads 7.hy3) is loaded
+    // from a copy too.
+    if (!digits.match(number).hasMatch() || routeFileNumber(number) != number) {
         // Any other name: a copy named as route 0, which an empty route number reads.
         const QString copy = seams_->scratch.filePath(QStringLiteral("0.hy3"));
         QFile::remove(copy);
@@ -171,7 +174,8 @@ std::optional<QString> HeadlessUnit::loadRoute(const QString& routePath) {
 }
 
 std::optional<QString> HeadlessUnit::loadRouteBytes(const QByteArray& bytes) {
-    const QString copy = seams_->scratch.filePath(QStringLiteral("route.hy3"));
+    // Written as route 0 at once, so that the load needs no copy of it.
+    const QString copy = seams_->scratch.filePath(QStringLiteral("0.hy3"));
     QFile file(copy);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QStringLiteral("運賃データを一時ファイルに書けません。");

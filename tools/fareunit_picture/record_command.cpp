@@ -164,8 +164,9 @@ int recordTrip(const Invocation& call) {
         QFile::remove(partial);
         return kUsage;
     }
-    QFile::remove(*output);
-    if (!QFile::rename(partial, *output)) {
+    // rename(2) replaces an older recording in one step: there is never a moment without one.
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(*output).constData()) !=
+        0) {
         call.io.error(*output, QStringLiteral("書き込めません。"));
         QFile::remove(partial);
         return kUsage;

@@ -25,6 +25,14 @@ int tapeDump(const Invocation& call) {
     const QString& path = call.files.first();
     const std::optional<QByteArray> bytes = call.io.read(path, kMaxDataFileBytes);
     if (!bytes) return kUsage;
+    if (bytes->size() > kMaxTapeFileBytes) {
+        call.io.error(
+            shownPath(path),
+            QStringLiteral("%1 MB を超えています。シミュレーターはこのファイルを読み込みま"
+                           "せん。")
+                .arg(kMaxTapeFileBytes >> 20));
+        return kProblem;
+    }
     const TapeFileContents contents = readTapeFile(*bytes);
     if (contents.error != TapeFileError::None) {
         const QString where =
