@@ -5,10 +5,24 @@
 #include <QPainter>
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "controls/dot_name_display.h"
 #include "platform/colour.h"
+
+namespace {
+
+// The column of the padded strip (see paddedStrip: the strip between a line's width of
+// background either side) that shows at the left of shown, part of a line lineWidth wide, when
+// the strip's left edge is at stripX. A strip that has left the line either way shows background
+// only, as the padding's own columns do.
+int paddedColumn(int stripX, int lineWidth, int stripWidth, const QRect& shown) {
+    return std::clamp(lineWidth - stripX + shown.x(), 0,
+                      stripWidth + 2 * lineWidth - shown.width());
+}
+
+}  // namespace
 
 DotLineViewport::DotLineViewport(DotNameDisplay* display) : QWidget(display), display_(display) {
     setObjectName(QStringLiteral("Picture2"));
@@ -16,7 +30,10 @@ DotLineViewport::DotLineViewport(DotNameDisplay* display) : QWidget(display), di
     setGeometry(0, 0, kDotLineWidth, kDotViewportHeight);
 }
 
-DotLineViewport::~DotLineViewport() = default;
+DotLineViewport::~DotLineViewport() {
+    // Nothing may copy onto the window once the line is gone.
+    frames_.stop();
+}
 
 void DotLineViewport::scrollBy(int dx) {
     if (blit(dx)) return;
@@ -26,6 +43,7 @@ void DotLineViewport::scrollBy(int dx) {
 }
 
 void DotLineViewport::paintEvent(QPaintEvent* event) {
+    takeFramesBack();
     QPainter p(this);
     paintLine(p, event->rect());
 }
@@ -107,8 +125,6 @@ bool DotLineViewport::blitFromPixmap(QWindow* shownIn, const QRect& shown, QPoin
         }
     }
     const QImage& strip = display_->strip_;
-    const int sourceX = width() - display_->stripX_ + shown.x();
-    if (sourceX < 0 || sourceX + shown.width() > strip.width() + 2 * width()) return false;
     if (pixmapStripKey_ != strip.cacheKey()) {
         // A name too long for the window system's images scrolls in the backing store.
         if (refusedStripKey_ == strip.cacheKey() ||
@@ -131,9 +147,48 @@ bool DotLineViewport::blitFromPixmap(QWindow* shownIn, const QRect& shown, QPoin
         watched_ = shownIn;
     }
     storeStale_ = true;
+    const int sourceX = paddedColumn(display_->stripX_, width(), strip.width(), shown);
     pixmap_->copyToWindow(QRect(sourceX, shown.top(), shown.width(), shown.height()),
                           shown.topLeft() + origin);
     return true;
+}
+
+bool DotLineViewport::runFramesOnThread(const ScrollFrameThread::Run& run) {
+    // The frame just shown was a copy from the pixmap (the backing store lags behind it), and the
+    // line, its window and the strip are still as they were for that copy.
+    if (!pixmap_ || !storeStale_ || !isVisible() || !updatesEnabled()) return false;
+    QWidget* top = window();
+    QWindow* shownIn = top->windowHandle();
+    if (!shownIn || shownIn != watched_ || !shownIn->isExposed() ||
+        shownIn->devicePixelRatio() != 1 || nativeParentWidget() != top ||
+        pixmap_->windowId() != shownIn->winId() || pixmapStripKey_ != display_->strip_.cacheKey())
+        return false;
+    const QRegion onScreen = visibleRegion();
+    if (onScreen.rectCount() != 1) return false;
+    if (watchedTop_ != top) {
+        if (watchedTop_) watchedTop_->removeEventFilter(this);
+        top->installEventFilter(this);
+        watchedTop_ = top;
+    }
+    const QRect shown = onScreen.boundingRect();
+    const QPoint target = shown.topLeft() + mapTo(top, QPoint(0, 0));
+    const int lineWidth = width(), stripWidth = display_->strip_.width();
+    WindowPixmap* pixmap = pixmap_.get();
+    frames_.start(run, [=](int stripX) {
+        pixmap->copyToWindow(QRect(paddedColumn(stripX, lineWidth, stripWidth, shown), shown.top(),
+                                   shown.width(), shown.height()),
+                             target);
+    });
+    return true;
+}
+
+std::optional<ScrollFrameThread::Run> DotLineViewport::stopFramesOnThread() {
+    if (!frames_.running()) return std::nullopt;
+    return frames_.stop();
+}
+
+void DotLineViewport::takeFramesBack() {
+    if (frames_.running()) display_->takeFramesBack();
 }
 
 void DotLineViewport::refreshStore() {
@@ -156,6 +211,14 @@ void DotLineViewport::refreshStore() {
 }
 
 bool DotLineViewport::eventFilter(QObject* watched, QEvent* event) {
+    // The frames come back from the thread before the window repaints, is exposed or hidden, or
+    // loses its native window: the toolkit's pixels and the line's must agree from then on.
+    const QEvent::Type type = event->type();
+    if (frames_.running() && watched &&
+        (type == QEvent::UpdateRequest || type == QEvent::Expose || type == QEvent::Hide ||
+         type == QEvent::PlatformSurface) &&
+        (watched == watched_ || watched == watchedTop_))
+        takeFramesBack();
     if (watched == watched_) {
         if (event->type() == QEvent::Expose) refreshStore();
         // The strip held beside a native window goes with it (a window made again gets its own

@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "controls/scroll_frame_thread.h"
 #include "platform/window_pixmap.h"
 
 class DotNameDisplay;
@@ -29,6 +31,18 @@ public:
     // neither can be done the widget scrolls and repaints as usual.
     void scrollBy(int dx);
 
+    // Hands a running scroll to a thread of its own, which copies each frame from the strip the
+    // window system holds (see ScrollFrameThread): only where the frame just shown was such a
+    // copy and nothing has changed since. False, and nothing started, otherwise. Anything that
+    // repaints the window, exposes or hides it, or changes the strip, takes the frames back.
+    bool runFramesOnThread(const ScrollFrameThread::Run& run);
+    // Stops the thread's frames and gives the scroll back as it stands (what the line shows);
+    // nothing when no thread runs them.
+    std::optional<ScrollFrameThread::Run> stopFramesOnThread();
+    bool framesOnThread() const { return frames_.running(); }
+    // Where the thread's frames have put the strip.
+    int stripXOnThread() const { return frames_.stripX(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,15 +60,21 @@ private:
     // again (an expose) or used for a scroll.
     bool blitFromPixmap(QWindow* shownIn, const QRect& shown, QPoint origin);
     void refreshStore();
+    // Gives the display its frames back from the thread, if it runs them.
+    void takeFramesBack();
+
     // The strip on the line's background with a line's width of background either side, so
     // that every place of a pass is one rectangle of it.
     QImage paddedStrip() const;
 
     DotNameDisplay* display_;
     std::unique_ptr<WindowPixmap> pixmap_;
-    qint64 pixmapStripKey_ = 0;   // the strip image the pixmap holds
-    qint64 refusedStripKey_ = 0;  // a strip the window system could not hold
-    WId noPixmapFor_ = 0;         // a window that cannot have one: not asked again
-    QPointer<QWindow> watched_;   // the window whose exposes refresh the backing store
-    bool storeStale_ = false;     // the backing store lags behind what the window shows
+    qint64 pixmapStripKey_ = 0;     // the strip image the pixmap holds
+    qint64 refusedStripKey_ = 0;    // a strip the window system could not hold
+    WId noPixmapFor_ = 0;           // a window that cannot have one: not asked again
+    QPointer<QWindow> watched_;     // the window whose exposes refresh the backing store
+    QPointer<QWidget> watchedTop_;  // the top-level widget whose repaints take frames back
+    bool storeStale_ = false;       // the backing store lags behind what the window shows
+    // Declared last: the thread stops before the pixmap it copies from goes.
+    ScrollFrameThread frames_;
 };

@@ -1,5 +1,6 @@
 #include "controls/dot_name_display.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -204,6 +205,7 @@ void DotNameDisplay::setForeColor(std::int32_t bgr) {
 }
 
 void DotNameDisplay::setSpeed(std::int16_t v) {
+    takeFramesBack();
     speed_ = v;
     // A faster speed shows at the next frame, not after a long gap chosen for the slower one.
     if (scrolling_ && !motion_.paused()) scrollTimer_.start(frameMs());
@@ -211,6 +213,7 @@ void DotNameDisplay::setSpeed(std::int16_t v) {
 }
 
 void DotNameDisplay::setScrollStartWait(std::int32_t v) {
+    takeFramesBack();
     scrollStartWait_ = v;
     emit propertyChanged(QStringLiteral("ScrollStartWait"));
 }
@@ -245,16 +248,18 @@ void DotNameDisplay::startScroll(int stripWidth) {
     motion_.start(kDotLineWidth, stripWidth);
     moveStrip(motion_.stripX());
     scrolling_ = true;
-    sinceFrame_.start();
+    lastFrame_ = std::chrono::steady_clock::now();
     scheduleFrame();
 }
 
 void DotNameDisplay::stopScrolling() {
+    takeFramesBack();
     scrollTimer_.stop();
     scrolling_ = false;
 }
 
 void DotNameDisplay::advanceScroll(double elapsedMs) {
+    takeFramesBack();
     if (!scrolling_) return;
     if (stopScroll_) {
         stopScrolling();
@@ -263,17 +268,21 @@ void DotNameDisplay::advanceScroll(double elapsedMs) {
     }
     motion_.advance(elapsedMs, speed_, scrollStartWait_);
     moveStrip(motion_.stripX());
-    scheduleFrame();
+    scheduleFrame(handOverAfterFrame_);
 }
 
-void DotNameDisplay::scheduleFrame() {
+void DotNameDisplay::scheduleFrame(bool mayHandOver) {
+    if (mayHandOver && speed_ > 0 && !stopScroll_ &&
+        viewport_->runFramesOnThread({motion_, speed_, scrollStartWait_,
+                                      static_cast<double>(frameMs()),
+                                      static_cast<double>(kMaxFrameGapMs), lastFrame_})) {
+        scrollTimer_.stop();
+        return;
+    }
     // During the pause after a pass the timer waits out the pause; while moving it fires at the
     // frame rate, or later when the strip will not reach its next pixel before then.
-    const double wait = motion_.paused() ? motion_.pauseLeftMs() : motion_.msToNextPixel(speed_);
-    const int ms = motion_.paused()
-                       ? static_cast<int>(std::ceil(wait))
-                       : std::clamp(static_cast<int>(std::ceil(wait)), frameMs(), kMaxFrameGapMs);
-    scrollTimer_.start(std::max(ms, 1));
+    const double wait = motion_.msToNextFrame(speed_, frameMs(), kMaxFrameGapMs);
+    scrollTimer_.start(std::max(static_cast<int>(std::ceil(wait)), 1));
 }
 
 int DotNameDisplay::frameMs() const {
@@ -284,7 +293,30 @@ int DotNameDisplay::frameMs() const {
 }
 
 void DotNameDisplay::onScrollTimer() {
-    const double elapsedMs = static_cast<double>(sinceFrame_.nsecsElapsed()) / 1e6;
-    sinceFrame_.restart();
+    const auto now = std::chrono::steady_clock::now();
+    const double elapsedMs = std::chrono::duration<double, std::milli>(now - lastFrame_).count();
+    lastFrame_ = now;
+    // A frame of the real clock: from here the line may run the frames on its own.
+    handOverAfterFrame_ = true;
     advanceScroll(elapsedMs);
+    handOverAfterFrame_ = false;
+}
+
+void DotNameDisplay::takeFramesBack() {
+    const auto run = viewport_->stopFramesOnThread();
+    if (!run) return;
+    motion_ = run->motion;
+    lastFrame_ = run->lastFrame;
+    stripX_ = motion_.stripX();
+    if (scrolling_) scheduleFrame();
+}
+
+void DotNameDisplay::setStopScroll(bool v) {
+    // A stop is seen at the next frame, which the timer then runs.
+    if (v) takeFramesBack();
+    stopScroll_ = v;
+}
+
+int DotNameDisplay::stripX() const {
+    return viewport_->framesOnThread() ? viewport_->stripXOnThread() : stripX_;
 }

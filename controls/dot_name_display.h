@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 
 #include "controls/glyph_mask.h"
@@ -67,10 +67,10 @@ public:
     void setFontBold(bool v);
     // A running scroll ends at its next frame when this is true.
     bool StopScroll() const { return stopScroll_; }
-    void setStopScroll(bool v) { stopScroll_ = v; }
+    void setStopScroll(bool v);
 
     // Where the strip stands in the viewport, how wide it is, and whether it is scrolling.
-    int stripX() const { return stripX_; }
+    int stripX() const;
     int stripWidth() const { return strip_.width(); }
     bool isScrolling() const { return scrolling_; }
     // Moves a running scroll on by the elapsed time; the scroll's timers call it.
@@ -108,7 +108,11 @@ private:
     void moveStrip(int x);
     void startScroll(int stripWidth);
     void stopScrolling();
-    void scheduleFrame();
+    // Arms the timer for the next frame; after a frame of that timer (mayHandOver) the line may
+    // take the frames over on a thread of its own instead.
+    void scheduleFrame(bool mayHandOver = false);
+    // Takes a scroll the line's thread runs back onto the timer, as it stands.
+    void takeFramesBack();
     int frameMs() const;
     void onScrollTimer();
     // The persisted properties: name as stored, member and default.
@@ -132,8 +136,9 @@ private:
 
     ScrollMotion motion_;
     bool scrolling_ = false;
+    bool handOverAfterFrame_ = false;  // the frame being run is one of the timer's
     QTimer scrollTimer_;
-    QElapsedTimer sinceFrame_;
+    std::chrono::steady_clock::time_point lastFrame_;
 
     QStringList preparing_;
     QTimer prepareTimer_;

@@ -41,3 +41,8 @@ double ScrollMotion::msToNextPixel(int speed) const {
     // Moving left, the landed pixel changes as soon as the position drops below a whole number.
     return (position_ - std::floor(position_)) / perMs;
 }
+
+double ScrollMotion::msToNextFrame(int speed, double minGapMs, double maxGapMs) const {
+    if (paused()) return pauseLeftMs_;
+    return std::clamp(msToNextPixel(speed), minGapMs, maxGapMs);
+}

@@ -35,6 +35,9 @@ public:
     // Milliseconds until the strip lands on its next whole pixel at the given Speed; 0 when that is
     // at once or when it does not move left.
     double msToNextPixel(int speed) const;
+    // Milliseconds until the next frame: the rest of a pause, or the time to the next whole pixel
+    // but no sooner than minGapMs (a frame of the screen) and no later than maxGapMs.
+    double msToNextFrame(int speed, double minGapMs, double maxGapMs) const;
 
 private:
     ScrollRules rules_;

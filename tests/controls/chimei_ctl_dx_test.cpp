@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "controls/chimei_ctl_d.h"
@@ -523,6 +525,51 @@ TEST(DotLineOnAPanel, TheWindowShowsTheLineAfterCoverUncoverAndMoves) {
     ctl->SetChimei(QString(700, u'東'));
     frames(150);
     EXPECT_EQ(windowShows(), shown(*ctl)) << "a very long name, strip at " << ctl->stripX();
+}
+
+// On X11 a running scroll's frames go on without the user-interface thread: the name keeps
+// moving while that thread is busy, and once the frames come back (a repaint of the panel, a new
+// speed) the window shows exactly what a full paint of the line at its place shows.
+TEST(DotLineOnAPanel, TheNameRunsOnWhileTheUserInterfaceThreadIsBusy) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the frames run on their own only on X11";
+    RecordingWaits waits;
+    QWidget panel;
+    ChimeiCtl_DX* ctl = lineOnPanel(panel);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    if (panel.windowHandle()->devicePixelRatio() != 1) GTEST_SKIP() << "only at a scale of 1";
+    const auto windowShows = [&] {
+        const QImage window = panel.screen()->grabWindow(panel.winId()).toImage();
+        return window.copy(80, 19, 432, 56).convertToFormat(QImage::Format_RGB32);
+    };
+    ctl->setSpeed(400);
+    ctl->setScrollStartWait(0);
+    ctl->SetChimei(q(u"東京駅前のＡ丁目前"));
+    QTest::qWait(100);  // the first frames, on the timer
+
+    const int before = ctl->stripX();
+    const QImage first = windowShows();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // no event runs here
+    EXPECT_NE(windowShows(), first);
+    EXPECT_LT(ctl->stripX(), before - 10);
+
+    // A widget shown in front of the line stays in front: the frames stop copying over it.
+    QWidget front(&panel);
+    front.setGeometry(200, 30, 50, 30);
+    front.setAutoFillBackground(true);
+    front.setPalette(QPalette(Qt::red));
+    front.show();
+    QTest::qWait(50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(windowShows().pixel(200 - 80 + 25, 30 - 19 + 15), qRgb(255, 0, 0));
+    front.hide();
+    QTest::qWait(60);
+
+    // Back on the timer at a new speed, too slow to move again while the window is compared.
+    ctl->setSpeed(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowShows(), shown(*ctl)) << "strip at " << ctl->stripX();
 }
 
 TEST(PlainDotLine, ScrollsFromNineCellsAtTheFractionalStepWithoutPrefix) {
