@@ -64,6 +64,11 @@ DotNameDisplay::DotNameDisplay(ScrollRules rules, QWidget* parent)
     connect(&prepareTimer_, &QTimer::timeout, this, &DotNameDisplay::prepareSome);
 }
 
+DotNameDisplay::~DotNameDisplay() {
+    // The line's frames stop while this display is whole: nothing may take them back later.
+    viewport_->stopFramesOnThread();
+}
+
 void DotNameDisplay::ReadProperties(const PropertyBag& bag) {
     persistedProperties().read(*this, bag);
     clearStrip(strip_.width());

@@ -21,6 +21,8 @@ class DotLineViewport;
 class DotNameDisplay : public QWidget {
     Q_OBJECT
 public:
+    ~DotNameDisplay() override;
+
     // Loads the persisted properties as stored (no corrections); nothing is drawn until SetChimei.
     virtual void ReadProperties(const PropertyBag& bag);
     // Writes the persisted properties that differ from their defaults.
