@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,13 @@
 #include "sound/mdl_snd_api.h"
 #include "sound/sound_player.h"
 #include "sound/speech_support.h"
+
+namespace {
+
+// From the windows' first paint to the start of the sound library's load.
+constexpr int kSoundPreloadPauseMs = 100;
+
+}  // namespace
 
 void SystemAppServices::loadSettings(FareUnitApp& app) {
     // An installed simulator's first start gives the user a copy of the sample world and its
@@ -146,9 +154,14 @@ void FareUnitApp::start() {
     // leaving the file untouched, where a save would write what was not yet restored.
     terminationSignals_ = std::make_unique<TerminationSignals>([this] { endRun(); });
     // The mixer library and the shared objects it needs load on a worker once both windows are
-    // painted, so that the first key click already finds them.
+    // painted, so that the first key click already finds them. The load waits a moment more: the
+    // window manager's activation of the new windows repaints them at once (the focus rim, the
+    // active colours), and a worker loading forty libraries meanwhile would hold those paints up
+    // wherever the two share a processor.
     new FirstPaintWatch(
-        {form1_.get(), frmCtl_.get()}, [] { preloadSoundDevice(); }, this);
+        {form1_.get(), frmCtl_.get()},
+        [this] { QTimer::singleShot(kSoundPreloadPauseMs, this, [] { preloadSoundDevice(); }); },
+        this);
 }
 
 void FareUnitApp::Form1_Load() {

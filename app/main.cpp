@@ -50,9 +50,11 @@ int main(int argc, char** argv) {
     }
 #if defined(Q_OS_LINUX)
     // Qt's X11 windows hand their pixels over in shared memory, and then wait for the X server
-    // (a round trip) before painting again over pixels it may still be reading. The scrolling
-    // stop name paints the same column in every frame, so that wait came once a frame; sent with
-    // the request instead, a frame's few pixels cost no wait. A value the user set is kept.
+    // (a round trip) before painting again over pixels it may still be reading. Sent with the
+    // request instead, the two small windows show no later and hold no more memory (the backing
+    // stores move from shared into private memory of the same size), and a window that paints
+    // every frame through its backing store (the scrolling name where no window pixmap can be
+    // made) waits for no round trip a frame. A value the user set is kept.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 #endif
     QApplication application(argc, argv);

@@ -360,7 +360,8 @@ void frmCtl::buildPreviewArea() {
     Combo1_ = new QComboBox(surface_);
     Combo1_->setObjectName(console_names::Combo1);
     Combo1_->setGeometry(kPreviewX, 122, 220, 22);
-    Combo1_->setFont(consoleFont(9));
+    // The console's own face, inherited: a font set on a combo box makes its drop-down list at
+    // once, where it is otherwise made when it first drops down.
     Combo1_->setAccessibleName(QStringLiteral("社名"));
     // The hidden menu of the preview, popped up by its right button.
     MnuHide_ = new QMenu(this);

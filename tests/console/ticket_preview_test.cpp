@@ -12,6 +12,7 @@
 #include "console/console_names.h"
 #include "options/option_ids.h"
 #include "platform/cp932.h"
+#include "platform/japanese_faces.h"
 #include "preview/loaded_plugin.h"
 #include "preview/preview_box.h"
 #include "reslib/resource_library.h"
@@ -150,6 +151,15 @@ TEST_F(TicketPreview, ALoadedPluginSizesThePreviewAndAppendsItsCompaniesChoosing
     EXPECT_FALSE(plugin.choose(QString()));
     EXPECT_TRUE(names().isEmpty());
     EXPECT_EQ(box.size(), QSize(220, 93));
+}
+
+// The company list shows its names in the console's 9-point Gothic.
+TEST_F(TicketPreview, TheCompanyListIsInTheConsolesFace) {
+    QComboBox& combo = control<QComboBox>(console, console_names::Combo1);
+    ASSERT_TRUE(plugin.load(QStringLiteral(FAREUNIT_SOURCE_DIR "/examples/plugins/full.4SP")));
+    EXPECT_EQ(combo.font().families(), gothicFamilies());
+    EXPECT_EQ(combo.font().pointSizeF(), 9.0);
+    EXPECT_FALSE(combo.font().bold());
 }
 
 }  // namespace
