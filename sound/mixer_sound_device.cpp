@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "sound/midi_renderer.h"
 #include "sound/midi_stream.h"
+#include "sound/mixer_chunk.h"
 #include "sound/pcm_samples.h"
 #include "sound/wav_header.h"
 
@@ -27,6 +29,18 @@ constexpr int kWaitMarginMs = 1000;
 constexpr int kSilenceFrames = 4096;
 
 std::atomic<MixerSoundDevice*> activeDevice{nullptr};
+
+// While the output thread closes or opens the output, SDL_mixer's channels must not be touched:
+// a chunk let go meanwhile (always on the GUI thread) is freed once that thread is done.
+bool outputThreadBusy = false;
+std::vector<Mix_Chunk*> chunksToFree;
+
+void freeChunk(Mix_Chunk* chunk) {
+    if (outputThreadBusy)
+        chunksToFree.push_back(chunk);
+    else
+        Mix_FreeChunk(chunk);
+}
 
 // Opens a sound file for reading; false when it cannot be read or is larger than maxBytes, so
 // that a huge file is never read for nothing.
@@ -48,25 +62,29 @@ bool looksLikeMidi(const QString& path) {
 
 }  // namespace
 
-MixerSoundDevice::MixerSoundDevice() { renderPool_.setMaxThreadCount(kRenderThreads); }
+MixerSoundDevice::MixerSoundDevice() : MixerSoundDevice(QString()) { soundFontResolved_ = false; }
 
 MixerSoundDevice::MixerSoundDevice(QString soundFontPath)
     : soundFontPath_(std::move(soundFontPath)), soundFontResolved_(true) {
     renderPool_.setMaxThreadCount(kRenderThreads);
+    idleTimer_.setSingleShot(true);
+    idleTimer_.setInterval(kIdleCloseMs);
+    QObject::connect(&idleTimer_, &QTimer::timeout, &receiver_, [this] { closeIfIdle(); });
 }
 
 MixerSoundDevice::~MixerSoundDevice() {
     for (const auto& render : rendering_) render->cancel();
     renderPool_.waitForDone();
+    joinOutputThread();
     if (!audioOpen_) return;
     Mix_ChannelFinished(nullptr);
     activeDevice.store(nullptr);
-    Mix_HaltChannel(-1);
+    if (mixerOpen_) Mix_HaltChannel(-1);
     slots_.clear();
     midiChunks_.clear();
     waveChunks_.clear();
     silentChunk_.reset();
-    Mix_CloseAudio();
+    if (mixerOpen_) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -93,12 +111,92 @@ bool MixerSoundDevice::audioAvailable() {
     // differ), so zero bytes are silence.
     silence_.assign(static_cast<std::size_t>(kSilenceFrames * outputChannels_ * bytesPerSample_),
                     0);
-    silentChunk_ = Chunk(Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size())),
-                         &Mix_FreeChunk);
+    silentChunk_ = Chunk(
+        newMixerChunk(silence_.data(), static_cast<Uint32>(silence_.size()), false), &freeChunk);
     activeDevice.store(this);
     Mix_ChannelFinished(&MixerSoundDevice::onChannelFinished);
     audioOpen_ = true;
+    mixerOpen_ = true;
+    idleTimer_.start();
     return true;
+}
+
+void MixerSoundDevice::closeIfIdle() {
+    if (!outputOpen()) return;
+    const bool held =
+        std::any_of(slots_.begin(), slots_.end(), [](const auto& e) { return e.second.heldPlay; });
+    if (Mix_Playing(-1) > 0 || !rendering_.empty() || !waiters_.empty() ||
+        !renderWaiters_.empty() || held) {
+        idleTimer_.start();
+        return;
+    }
+    // Every channel is silent, so closing reports no play as finished, and no stream is read.
+    for (auto& [alias, slot] : slots_) slot.stream.reset();
+    output_ = Output::Closing;
+    outputThreadBusy = true;
+    outputThread_ = std::thread([this] {
+        Mix_CloseAudio();
+        mixerOpen_ = false;
+        QMetaObject::invokeMethod(
+            &receiver_, [this] { outputClosed(); }, Qt::QueuedConnection);
+    });
+}
+
+void MixerSoundDevice::requestOutput() {
+    if (output_ != Output::Closed) return;  // open, or it will be looked at once the thread is done
+    output_ = Output::Opening;
+    outputThreadBusy = true;
+    outputThread_ = std::thread([this] {
+        // In the format it had and no other: SDL converts if the device now wants another.
+        const bool opened = Mix_OpenAudioDevice(frequency_, AUDIO_S16SYS, outputChannels_,
+                                                kBufferFrames, nullptr, 0) == 0;
+        if (opened) {
+            Mix_AllocateChannels(kMixerChannels);
+            Mix_ChannelFinished(&MixerSoundDevice::onChannelFinished);
+        }
+        mixerOpen_ = opened;
+        QMetaObject::invokeMethod(
+            &receiver_, [this, opened] { outputOpened(opened); }, Qt::QueuedConnection);
+    });
+}
+
+void MixerSoundDevice::joinOutputThread() {
+    if (outputThread_.joinable()) outputThread_.join();
+    outputThreadBusy = false;
+    for (Mix_Chunk* chunk : std::exchange(chunksToFree, {})) Mix_FreeChunk(chunk);
+}
+
+void MixerSoundDevice::outputClosed() {
+    joinOutputThread();
+    output_ = Output::Closed;
+    // A play held meanwhile opens it again.
+    if (std::any_of(slots_.begin(), slots_.end(), [](const auto& e) { return e.second.heldPlay; }))
+        requestOutput();
+}
+
+void MixerSoundDevice::outputOpened(bool opened) {
+    joinOutputThread();
+    output_ = opened ? Output::Open : Output::Closed;
+    for (auto& [alias, slot] : slots_) {
+        const std::uint64_t serial = std::exchange(slot.heldPlay, 0);
+        if (opened && serial && serials_[static_cast<std::size_t>(slot.channel)].load() == serial)
+            startPlay(slot, serial);
+    }
+    if (opened) idleTimer_.start();
+    wakeOutputWaiters();
+}
+
+void MixerSoundDevice::waitForHeldPlay(const Slot& slot, std::uint64_t serial) {
+    while (slot.heldPlay == serial) {
+        QEventLoop loop;
+        outputWaiters_.push_back(&loop);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        std::erase(outputWaiters_, &loop);
+    }
+}
+
+void MixerSoundDevice::wakeOutputWaiters() {
+    for (QEventLoop* loop : outputWaiters_) loop->quit();
 }
 
 MixerSoundDevice::Slot* MixerSoundDevice::slotFor(const QString& alias) {
@@ -137,11 +235,9 @@ MixerSoundDevice::Chunk MixerSoundDevice::chunkFromWaveBytes(const QByteArray& b
     if (!header || convertedWaveBytes(*header, {frequency_, outputChannels_, bytesPerSample_}) >
                        kMaxConvertedWaveBytes)
         return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!rw) return {};
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    Mix_Chunk* chunk = convertedWaveChunk(bytes, frequency_, outputChannels_);
     if (!chunk) return {};
-    return {chunk, &Mix_FreeChunk};
+    return {chunk, &freeChunk};
 }
 
 MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) {
@@ -215,10 +311,10 @@ void MixerSoundDevice::renderFinished(const std::shared_ptr<MidiRender>& render)
     Chunk chunk;
     if (!render->failed()) {
         // The chunk plays straight from the render's bytes, which it keeps alive.
-        Mix_Chunk* raw = Mix_QuickLoad_RAW(const_cast<Uint8*>(render->data()),
-                                           static_cast<Uint32>(render->readable()));
+        Mix_Chunk* raw = newMixerChunk(const_cast<Uint8*>(render->data()),
+                                       static_cast<Uint32>(render->readable()), false);
         if (raw) {
-            chunk = Chunk(raw, [render](Mix_Chunk* c) { Mix_FreeChunk(c); });
+            chunk = Chunk(raw, [render](Mix_Chunk* c) { freeChunk(c); });
             midiChunks_.insert(render->key(), chunk, render->readable());
         }
     }
@@ -233,7 +329,8 @@ void MixerSoundDevice::renderFinished(const std::shared_ptr<MidiRender>& render)
 }
 
 void MixerSoundDevice::halt(Slot& slot) {
-    Mix_HaltChannel(slot.channel);
+    if (outputOpen()) Mix_HaltChannel(slot.channel);
+    if (std::exchange(slot.heldPlay, 0)) wakeOutputWaiters();
     // Halting removed the channel's effect: the audio thread no longer reads the stream.
     slot.stream.reset();
 }
@@ -246,9 +343,28 @@ void MixerSoundDevice::play(const QString& alias, bool wait) {
     if (!slot.chunk && !slot.render) return;
     halt(slot);
     const std::uint64_t serial = ++serials_[static_cast<std::size_t>(slot.channel)];
-    if (!slot.chunk) return playStream(slot, serial);
-    if (Mix_PlayChannel(slot.channel, slot.chunk.get(), 0) < 0) return;
-    if (wait) waitUntilFinished(slot.channel, serial, durationMs(slot.chunk.get()) + kWaitMarginMs);
+    if (outputOpen()) {
+        idleTimer_.start();
+        startPlay(slot, serial);
+    } else {
+        slot.heldPlay = serial;
+        requestOutput();
+        if (wait) waitForHeldPlay(slot, serial);
+    }
+    // Only a play of a chunk that has begun, and is still this play, is waited for.
+    if (!wait || !slot.chunk || !outputOpen() ||
+        serials_[static_cast<std::size_t>(slot.channel)].load() != serial ||
+        !Mix_Playing(slot.channel))
+        return;
+    waitUntilFinished(slot.channel, serial, durationMs(slot.chunk.get()) + kWaitMarginMs);
+}
+
+void MixerSoundDevice::startPlay(Slot& slot, std::uint64_t serial) {
+    if (!slot.chunk) {
+        if (slot.render) playStream(slot, serial);
+        return;
+    }
+    Mix_PlayChannel(slot.channel, slot.chunk.get(), 0);
 }
 
 void MixerSoundDevice::playStream(Slot& slot, std::uint64_t serial) {
@@ -320,7 +436,9 @@ std::size_t MixerSoundDevice::bytesReady(const QString& alias) const {
 SoundMode MixerSoundDevice::mode(const QString& alias) const {
     auto it = slots_.find(alias);
     if (it == slots_.end() || (!it->second.chunk && !it->second.render)) return SoundMode::NotOpen;
-    return Mix_Playing(it->second.channel) ? SoundMode::Playing : SoundMode::Stopped;
+    if (it->second.heldPlay) return SoundMode::Playing;
+    return outputOpen() && Mix_Playing(it->second.channel) ? SoundMode::Playing
+                                                           : SoundMode::Stopped;
 }
 
 int MixerSoundDevice::durationMs(const Mix_Chunk* chunk) const {
@@ -338,7 +456,8 @@ void MixerSoundDevice::waitUntilFinished(int channel, std::uint64_t serial, int 
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop, channel, serial, this] {
-        if (serials_[static_cast<std::size_t>(channel)].load() == serial) Mix_HaltChannel(channel);
+        if (outputOpen() && serials_[static_cast<std::size_t>(channel)].load() == serial)
+            Mix_HaltChannel(channel);
         loop.quit();
     });
     deadline.start(timeoutMs);
@@ -347,6 +466,8 @@ void MixerSoundDevice::waitUntilFinished(int channel, std::uint64_t serial, int 
 }
 
 void MixerSoundDevice::channelFinished(int channel, std::uint64_t serial) {
+    // The silence before the output closes counts from the end of the last sound.
+    if (outputOpen()) idleTimer_.start();
     for (const Waiter& w : waiters_)
         if (w.channel == channel && w.serial == serial) w.loop->quit();
 }
