@@ -138,7 +138,7 @@ void MixerSoundDevice::closeIfIdle() {
         Mix_CloseAudio();
         mixerOpen_ = false;
         QMetaObject::invokeMethod(
-            &receiver_, [this] { outputClosed(); }, Qt::QueuedConnection);
+            &receiver_, [this] { onOutputClosed(); }, Qt::QueuedConnection);
     });
 }
 
@@ -156,7 +156,7 @@ void MixerSoundDevice::requestOutput() {
         }
         mixerOpen_ = opened;
         QMetaObject::invokeMethod(
-            &receiver_, [this, opened] { outputOpened(opened); }, Qt::QueuedConnection);
+            &receiver_, [this, opened] { onOutputOpened(opened); }, Qt::QueuedConnection);
     });
 }
 
@@ -166,7 +166,7 @@ void MixerSoundDevice::joinOutputThread() {
     for (Mix_Chunk* chunk : std::exchange(chunksToFree, {})) Mix_FreeChunk(chunk);
 }
 
-void MixerSoundDevice::outputClosed() {
+void MixerSoundDevice::onOutputClosed() {
     joinOutputThread();
     output_ = Output::Closed;
     // A play held meanwhile opens it again.
@@ -174,7 +174,7 @@ void MixerSoundDevice::outputClosed() {
         requestOutput();
 }
 
-void MixerSoundDevice::outputOpened(bool opened) {
+void MixerSoundDevice::onOutputOpened(bool opened) {
     joinOutputThread();
     output_ = opened ? Output::Open : Output::Closed;
     for (auto& [alias, slot] : slots_) {

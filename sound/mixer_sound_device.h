@@ -94,6 +94,8 @@ public:
     bool audioAvailable();
     // Whether the audio output is open now (it is closed while idle).
     bool outputOpen() const { return audioOpen_ && output_ == Output::Open; }
+    // Whether it is closed and no longer closing (nor opening again).
+    bool outputClosed() const { return audioOpen_ && output_ == Output::Closed; }
     // For tests: the silence after which the output closes.
     void setIdleCloseMs(int ms) { idleTimer_.setInterval(ms); }
     // Readies SDL's audio subsystem for the process's life, opening no output (no device may
@@ -138,8 +140,8 @@ private:
     // Opens the output again on the output thread unless it is open or on its way.
     void requestOutput();
     // On the GUI thread once the output thread has closed or opened the output.
-    void outputClosed();
-    void outputOpened(bool opened);
+    void onOutputClosed();
+    void onOutputOpened(bool opened);
     void joinOutputThread();
     // Starts a play of the slot's sound on its channel, the output open.
     void startPlay(Slot& slot, std::uint64_t serial);
