@@ -12,8 +12,8 @@
 #include <climits>
 #include <utility>
 
-#include "sound/midi_renderer.h"
 #include "sound/midi_stream.h"
+#include "sound/midi_synth.h"
 #include "sound/mixer_chunk.h"
 #include "sound/pcm_samples.h"
 #include "sound/wav_header.h"
@@ -284,8 +284,8 @@ std::shared_ptr<MidiRender> MixerSoundDevice::startRender(const SoundFileKey& ke
     auto render = std::make_shared<MidiRender>(key, frequency_, outputChannels_);
     rendering_.push_back(render);
     ++midiRenders_;
-    renderPool_.start([this, render, path, soundFont = soundFontPath_] {
-        std::unique_ptr<MidiRenderer> renderer;
+    renderPool_.start([this, render, path, soundFont = soundFontPath_, library = midiLibrary_] {
+        std::unique_ptr<MidiSynth> renderer;
         {
             std::lock_guard lock(renderersMutex_);
             if (!idleRenderers_.empty()) {
@@ -293,10 +293,11 @@ std::shared_ptr<MidiRender> MixerSoundDevice::startRender(const SoundFileKey& ke
                 idleRenderers_.pop_back();
             }
         }
-        // Each renderer loads the soundfont once, here on a render thread.
-        if (!renderer) renderer = std::make_unique<MidiRenderer>(soundFont);
-        render->run(*renderer, readMidiFile(path));
-        {
+        // Each renderer loads the soundfont once, here on a render thread (the first one loads
+        // the MIDI library too); without the library the render gives nothing, and is silent.
+        if (!renderer) renderer = loadMidiSynth(soundFont, library);
+        render->run(renderer.get(), readMidiFile(path));
+        if (renderer) {
             std::lock_guard lock(renderersMutex_);
             idleRenderers_.push_back(std::move(renderer));
         }

@@ -18,7 +18,7 @@
 
 struct Mix_Chunk;
 class MidiRender;
-class MidiRenderer;
+class MidiSynth;
 struct MidiStream;
 class QEventLoop;
 
@@ -98,6 +98,8 @@ public:
     bool outputClosed() const { return audioOpen_ && output_ == Output::Closed; }
     // For tests: the silence after which the output closes.
     void setIdleCloseMs(int ms) { idleTimer_.setInterval(ms); }
+    // For tests: the MIDI library by another name (one that is missing, say).
+    void setMidiLibrary(const QString& name) { midiLibrary_ = name; }
     // Readies SDL's audio subsystem for the process's life, opening no output (no device may
     // exist yet, nor any other SDL call run meanwhile).
     static void prepareAudio();
@@ -171,6 +173,7 @@ private:
     static void onChannelFinished(int channel);
 
     QString soundFontPath_;
+    QString midiLibrary_;
     bool soundFontResolved_ = false;
     SoundFileCache<Chunk> midiChunks_{kMidiCacheBytes};
     SoundFileCache<Chunk> waveChunks_{kWaveCacheBytes};
@@ -178,7 +181,7 @@ private:
     // Renders under way, whether or not an alias still holds them.
     std::vector<std::shared_ptr<MidiRender>> rendering_;
     // Renderers not in use; each carries the soundfont, loaded once when it was made.
-    std::vector<std::unique_ptr<MidiRenderer>> idleRenderers_;
+    std::vector<std::unique_ptr<MidiSynth>> idleRenderers_;
     std::mutex renderersMutex_;
     QThreadPool renderPool_;
     std::vector<QEventLoop*> renderWaiters_;

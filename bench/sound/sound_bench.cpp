@@ -145,10 +145,7 @@ void BM_ClickAfterTheIdleClose(benchmark::State& state) {
     mixer.setIdleCloseMs(MixerSoundDevice::kIdleCloseMs);
     mdlSndAPI::CloseSoundChannels();
 }
-BENCHMARK(BM_ClickAfterTheIdleClose)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Iterations(20);
+BENCHMARK(BM_ClickAfterTheIdleClose)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
 

@@ -418,6 +418,30 @@ TEST_F(MixerSoundDeviceTest, WithoutSoundFontMidiIsSilentAndWavesStillPlay) {
     EXPECT_EQ(device.mode(B), SoundMode::Playing);
 }
 
+// Without the MIDI library a MIDI file plays nothing, waited for or not, and nothing else breaks:
+// a wave still plays, and so does a MIDI file once a device has the library.
+TEST_F(MixerSoundDeviceTest, WithoutTheMidiLibraryMidiIsSilentAndWavesStillPlay) {
+    if (defaultSoundFontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const QString tune = files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi());
+    {
+        MixerSoundDevice device(defaultSoundFontPath());
+        device.setMidiLibrary(QStringLiteral("FareUnitNoSuchMidi"));
+        device.open(A, tune, SoundKind::Sequencer);
+        device.play(A, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.mode(A) == SoundMode::NotOpen; }, 5000));
+        device.open(A, tune, SoundKind::Sequencer);
+        device.play(A, true);
+        EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+        device.open(B, shortTone, SoundKind::Wave);
+        device.play(B, false);
+        EXPECT_EQ(device.mode(B), SoundMode::Playing);
+    }
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, tune, SoundKind::Sequencer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.midiRendersUnderWay() == 0; }, 5000));
+    EXPECT_GT(device.bytesReady(A), 44100u * 4) << "a second of the tune rendered";
+}
+
 TEST_F(MixerSoundDeviceTest, AliasesNeverOpenedCanBeStoppedAndClosed) {
     MixerSoundDevice device(defaultSoundFontPath());
     for (const QString& alias : {A, B, QStringLiteral("fareunitS4")}) {
