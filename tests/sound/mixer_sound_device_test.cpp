@@ -137,6 +137,8 @@ TEST_F(MixerSoundDeviceTest, OutputClosesWhenSilentAndTheNextPlayOpensItAgain) {
     device.play(B, true);
     EXPECT_GE(waited.elapsed(), 280) << "the sound did not play through";
     EXPECT_EQ(device.mode(B), SoundMode::Stopped);
+    // The device goes while its output closes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !device.outputOpen(); }, 3000));
 }
 
 // What becomes of plays made while the output is closed: a stop or a close gives them up, a
