@@ -67,6 +67,6 @@ struct MidiStream {
     std::size_t position = 0;
     bool ended = false;
 
-    // Mix_EffectFunc_t
+    // ChannelMixer::Effect
     static void effect(int channel, void* stream, int length, void* self);
 };

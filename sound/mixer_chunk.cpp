@@ -1,22 +1,21 @@
 #include "sound/mixer_chunk.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <climits>
 #include <cstring>
 
-Mix_Chunk* newMixerChunk(std::uint8_t* bytes, std::uint32_t length, bool owned) {
-    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    if (!chunk) return nullptr;
-    chunk->allocated = owned ? 1 : 0;
-    chunk->abuf = bytes;
-    chunk->alen = length;
-    chunk->volume = MIX_MAX_VOLUME;
-    return chunk;
+MixerChunk* newMixerChunk(std::uint8_t* bytes, std::uint32_t length, bool owned) {
+    return new MixerChunk{bytes, length, owned};
 }
 
-Mix_Chunk* convertedWaveChunk(const QByteArray& bytes, int frequency, int channels) {
+void freeMixerChunk(MixerChunk* chunk) {
+    if (!chunk) return;
+    if (chunk->owned) SDL_free(chunk->bytes);
+    delete chunk;
+}
+
+MixerChunk* convertedWaveChunk(const QByteArray& bytes, int frequency, int channels) {
     if (bytes.size() > INT_MAX || channels < 1 || channels > 255) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
@@ -50,7 +49,5 @@ Mix_Chunk* convertedWaveChunk(const QByteArray& bytes, int frequency, int channe
         samples = cvt.buf;
         length = static_cast<Uint32>(cvt.len_cvt);
     }
-    Mix_Chunk* chunk = newMixerChunk(samples, length, true);
-    if (!chunk) SDL_free(samples);
-    return chunk;
+    return newMixerChunk(samples, length, true);
 }

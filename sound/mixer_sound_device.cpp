@@ -1,7 +1,6 @@
 #include "sound/mixer_sound_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <QEventLoop>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <climits>
 #include <utility>
 
+#include "sound/channel_mixer.h"
 #include "sound/midi_stream.h"
 #include "sound/midi_synth.h"
 #include "sound/mixer_chunk.h"
@@ -30,16 +30,20 @@ constexpr int kSilenceFrames = 4096;
 
 std::atomic<MixerSoundDevice*> activeDevice{nullptr};
 
-// While the output thread closes or opens the output, SDL_mixer's channels must not be touched:
+// While the output thread closes or opens the output, the mixer's channels must not be touched:
 // a chunk let go meanwhile (always on the GUI thread) is freed once that thread is done.
 bool outputThreadBusy = false;
-std::vector<Mix_Chunk*> chunksToFree;
+std::vector<MixerChunk*> chunksToFree;
+// The device's mixer, which must let go of a chunk before it is freed.
+ChannelMixer* activeMixer = nullptr;
 
-void freeChunk(Mix_Chunk* chunk) {
-    if (outputThreadBusy)
+void freeChunk(MixerChunk* chunk) {
+    if (outputThreadBusy) {
         chunksToFree.push_back(chunk);
-    else
-        Mix_FreeChunk(chunk);
+        return;
+    }
+    if (activeMixer) activeMixer->forget(chunk);
+    freeMixerChunk(chunk);
 }
 
 // Opens a sound file for reading; false when it cannot be read or is larger than maxBytes, so
@@ -67,6 +71,7 @@ MixerSoundDevice::MixerSoundDevice() : MixerSoundDevice(QString()) { soundFontRe
 MixerSoundDevice::MixerSoundDevice(QString soundFontPath)
     : soundFontPath_(std::move(soundFontPath)), soundFontResolved_(true) {
     renderPool_.setMaxThreadCount(kRenderThreads);
+    activeMixer = &mixer_;
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(kIdleCloseMs);
     QObject::connect(&idleTimer_, &QTimer::timeout, &receiver_, [this] { closeIfIdle(); });
@@ -76,16 +81,17 @@ MixerSoundDevice::~MixerSoundDevice() {
     for (const auto& render : rendering_) render->cancel();
     renderPool_.waitForDone();
     joinOutputThread();
-    if (!audioOpen_) return;
-    Mix_ChannelFinished(nullptr);
-    activeDevice.store(nullptr);
-    if (mixerOpen_) Mix_HaltChannel(-1);
+    if (audioOpen_) {
+        mixer_.setFinished(nullptr);
+        activeDevice.store(nullptr);
+        mixer_.close();
+    }
     slots_.clear();
     midiChunks_.clear();
     waveChunks_.clear();
     silentChunk_.reset();
-    if (mixerOpen_) Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    activeMixer = nullptr;
+    if (audioOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerSoundDevice::prepareAudio() {
@@ -99,14 +105,12 @@ bool MixerSoundDevice::audioAvailable() {
     audioTried_ = true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    if (!mixer_.open(kFrequency, 2, kBufferFrames, true)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency_, &format, &outputChannels_);
-    bytesPerSample_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
-    Mix_AllocateChannels(kMixerChannels);
+    frequency_ = mixer_.frequency();
+    outputChannels_ = mixer_.channels();
     // The device keeps the 16-bit signed format it was asked for (only its rate and channels may
     // differ), so zero bytes are silence.
     silence_.assign(static_cast<std::size_t>(kSilenceFrames * outputChannels_ * bytesPerSample_),
@@ -114,7 +118,7 @@ bool MixerSoundDevice::audioAvailable() {
     silentChunk_ = Chunk(
         newMixerChunk(silence_.data(), static_cast<Uint32>(silence_.size()), false), &freeChunk);
     activeDevice.store(this);
-    Mix_ChannelFinished(&MixerSoundDevice::onChannelFinished);
+    mixer_.setFinished(&MixerSoundDevice::onChannelFinished);
     audioOpen_ = true;
     mixerOpen_ = true;
     idleTimer_.start();
@@ -125,7 +129,7 @@ void MixerSoundDevice::closeIfIdle() {
     if (!outputOpen()) return;
     const bool held =
         std::any_of(slots_.begin(), slots_.end(), [](const auto& e) { return e.second.heldPlay; });
-    if (Mix_Playing(-1) > 0 || !rendering_.empty() || !waiters_.empty() ||
+    if (mixer_.playingCount() > 0 || !rendering_.empty() || !waiters_.empty() ||
         !renderWaiters_.empty() || held) {
         idleTimer_.start();
         return;
@@ -135,7 +139,7 @@ void MixerSoundDevice::closeIfIdle() {
     output_ = Output::Closing;
     outputThreadBusy = true;
     outputThread_ = std::thread([this] {
-        Mix_CloseAudio();
+        mixer_.close();
         mixerOpen_ = false;
         QMetaObject::invokeMethod(
             &receiver_, [this] { onOutputClosed(); }, Qt::QueuedConnection);
@@ -148,12 +152,7 @@ void MixerSoundDevice::requestOutput() {
     outputThreadBusy = true;
     outputThread_ = std::thread([this] {
         // In the format it had and no other: SDL converts if the device now wants another.
-        const bool opened = Mix_OpenAudioDevice(frequency_, AUDIO_S16SYS, outputChannels_,
-                                                kBufferFrames, nullptr, 0) == 0;
-        if (opened) {
-            Mix_AllocateChannels(kMixerChannels);
-            Mix_ChannelFinished(&MixerSoundDevice::onChannelFinished);
-        }
+        const bool opened = mixer_.open(frequency_, outputChannels_, kBufferFrames, false);
         mixerOpen_ = opened;
         QMetaObject::invokeMethod(
             &receiver_, [this, opened] { onOutputOpened(opened); }, Qt::QueuedConnection);
@@ -163,7 +162,7 @@ void MixerSoundDevice::requestOutput() {
 void MixerSoundDevice::joinOutputThread() {
     if (outputThread_.joinable()) outputThread_.join();
     outputThreadBusy = false;
-    for (Mix_Chunk* chunk : std::exchange(chunksToFree, {})) Mix_FreeChunk(chunk);
+    for (MixerChunk* chunk : std::exchange(chunksToFree, {})) freeChunk(chunk);
 }
 
 void MixerSoundDevice::onOutputClosed() {
@@ -229,13 +228,13 @@ void MixerSoundDevice::openSamples(const QString& alias, const std::vector<std::
 }
 
 MixerSoundDevice::Chunk MixerSoundDevice::chunkFromWaveBytes(const QByteArray& bytes) const {
-    // SDL_mixer alone would also take Ogg, MP3, MIDI and more, and would trust the header.
+    // SDL alone would trust the header.
     if (bytes.size() > INT_MAX) return {};
     const auto header = checkWavHeader(bytes);
     if (!header || convertedWaveBytes(*header, {frequency_, outputChannels_, bytesPerSample_}) >
                        kMaxConvertedWaveBytes)
         return {};
-    Mix_Chunk* chunk = convertedWaveChunk(bytes, frequency_, outputChannels_);
+    MixerChunk* chunk = convertedWaveChunk(bytes, frequency_, outputChannels_);
     if (!chunk) return {};
     return {chunk, &freeChunk};
 }
@@ -248,7 +247,7 @@ MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) {
     ++waveLoads_;
     Chunk chunk = chunkFromWaveBytes(file.read(file.size()));
     // Only a sound that plays is kept, and only when it fits the budget on its own.
-    if (chunk && chunk->alen <= kWaveCacheBytes) waveChunks_.insert(key, chunk, chunk->alen);
+    if (chunk && chunk->length <= kWaveCacheBytes) waveChunks_.insert(key, chunk, chunk->length);
     return chunk;
 }
 
@@ -312,10 +311,10 @@ void MixerSoundDevice::renderFinished(const std::shared_ptr<MidiRender>& render)
     Chunk chunk;
     if (!render->failed()) {
         // The chunk plays straight from the render's bytes, which it keeps alive.
-        Mix_Chunk* raw = newMixerChunk(const_cast<Uint8*>(render->data()),
-                                       static_cast<Uint32>(render->readable()), false);
+        MixerChunk* raw = newMixerChunk(const_cast<Uint8*>(render->data()),
+                                        static_cast<Uint32>(render->readable()), false);
         if (raw) {
-            chunk = Chunk(raw, [render](Mix_Chunk* c) { freeChunk(c); });
+            chunk = Chunk(raw, [render](MixerChunk* c) { freeChunk(c); });
             midiChunks_.insert(render->key(), chunk, render->readable());
         }
     }
@@ -330,7 +329,7 @@ void MixerSoundDevice::renderFinished(const std::shared_ptr<MidiRender>& render)
 }
 
 void MixerSoundDevice::halt(Slot& slot) {
-    if (outputOpen()) Mix_HaltChannel(slot.channel);
+    if (outputOpen()) mixer_.halt(slot.channel);
     if (std::exchange(slot.heldPlay, 0)) wakeOutputWaiters();
     // Halting removed the channel's effect: the audio thread no longer reads the stream.
     slot.stream.reset();
@@ -355,7 +354,7 @@ void MixerSoundDevice::play(const QString& alias, bool wait) {
     // Only a play of a chunk that has begun, and is still this play, is waited for.
     if (!wait || !slot.chunk || !outputOpen() ||
         serials_[static_cast<std::size_t>(slot.channel)].load() != serial ||
-        !Mix_Playing(slot.channel))
+        !mixer_.playing(slot.channel))
         return;
     waitUntilFinished(slot.channel, serial, durationMs(slot.chunk.get()) + kWaitMarginMs);
 }
@@ -365,7 +364,7 @@ void MixerSoundDevice::startPlay(Slot& slot, std::uint64_t serial) {
         if (slot.render) playStream(slot, serial);
         return;
     }
-    Mix_PlayChannel(slot.channel, slot.chunk.get(), 0);
+    mixer_.play(slot.channel, slot.chunk.get(), false);
 }
 
 void MixerSoundDevice::playStream(Slot& slot, std::uint64_t serial) {
@@ -378,9 +377,9 @@ void MixerSoundDevice::playStream(Slot& slot, std::uint64_t serial) {
             &receiver_, [this, channel, serial] { streamEnded(channel, serial); },
             Qt::QueuedConnection);
     };
-    if (Mix_PlayChannel(channel, silentChunk_.get(), -1) < 0) return;
-    if (!Mix_RegisterEffect(channel, &MidiStream::effect, nullptr, stream.get())) {
-        Mix_HaltChannel(channel);
+    if (!mixer_.play(channel, silentChunk_.get(), true)) return;
+    if (!mixer_.setEffect(channel, &MidiStream::effect, stream.get())) {
+        mixer_.halt(channel);
         return;
     }
     slot.stream = std::move(stream);
@@ -430,7 +429,7 @@ std::size_t MixerSoundDevice::bytesReady(const QString& alias) const {
     auto it = slots_.find(alias);
     if (it == slots_.end()) return 0;
     const Slot& slot = it->second;
-    if (slot.chunk) return slot.chunk->alen;
+    if (slot.chunk) return slot.chunk->length;
     return slot.render ? slot.render->readable() : 0;
 }
 
@@ -438,15 +437,15 @@ SoundMode MixerSoundDevice::mode(const QString& alias) const {
     auto it = slots_.find(alias);
     if (it == slots_.end() || (!it->second.chunk && !it->second.render)) return SoundMode::NotOpen;
     if (it->second.heldPlay) return SoundMode::Playing;
-    return outputOpen() && Mix_Playing(it->second.channel) ? SoundMode::Playing
-                                                           : SoundMode::Stopped;
+    return outputOpen() && mixer_.playing(it->second.channel) ? SoundMode::Playing
+                                                              : SoundMode::Stopped;
 }
 
-int MixerSoundDevice::durationMs(const Mix_Chunk* chunk) const {
+int MixerSoundDevice::durationMs(const MixerChunk* chunk) const {
     const long long bytesPerSecond =
         static_cast<long long>(frequency_) * outputChannels_ * bytesPerSample_;
     if (bytesPerSecond <= 0) return 0;
-    return static_cast<int>(static_cast<long long>(chunk->alen) * 1000 / bytesPerSecond);
+    return static_cast<int>(static_cast<long long>(chunk->length) * 1000 / bytesPerSecond);
 }
 
 // Keeps painting and timers running but leaves user input queued until the mixer reports that
@@ -458,7 +457,7 @@ void MixerSoundDevice::waitUntilFinished(int channel, std::uint64_t serial, int 
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop, channel, serial, this] {
         if (outputOpen() && serials_[static_cast<std::size_t>(channel)].load() == serial)
-            Mix_HaltChannel(channel);
+            mixer_.halt(channel);
         loop.quit();
     });
     deadline.start(timeoutMs);
@@ -473,7 +472,7 @@ void MixerSoundDevice::channelFinished(int channel, std::uint64_t serial) {
         if (w.channel == channel && w.serial == serial) w.loop->quit();
 }
 
-// Runs on SDL's audio thread (or inside Mix_HaltChannel) with the audio locked: only posts.
+// Runs on SDL's audio thread (or inside a halt) with the audio locked: only posts.
 void MixerSoundDevice::onChannelFinished(int channel) {
     MixerSoundDevice* device = activeDevice.load();
     if (!device || channel < 0 || channel >= kMixerChannels) return;

@@ -13,19 +13,20 @@
 #include <thread>
 #include <vector>
 
+#include "sound/channel_mixer.h"
 #include "sound/sound_device.h"
 #include "sound/sound_file_cache.h"
 
-struct Mix_Chunk;
+struct MixerChunk;
 class MidiRender;
 class MidiSynth;
 struct MidiStream;
 class QEventLoop;
 
-// The sound service on SDL2_mixer. Every alias gets a mixer channel of its own the first time it is
-// opened; a wave file is decoded into a chunk, and play halts the channel and starts the chunk from
-// its beginning. The audio device is opened once, at the first open; when that fails every sound
-// stays silent. One instance at a time: SDL_mixer is process-wide.
+// The sound service on SDL2's audio output (ChannelMixer). Every alias gets a mixer channel of its
+// own the first time it is opened; a wave file is decoded into a chunk, and play halts the channel
+// and starts the chunk from its beginning. The audio device is opened once, at the first open;
+// when that fails every sound stays silent. One instance at a time: SDL's audio is process-wide.
 //
 // While the output is open SDL's audio thread wakes for every buffer, silence included; so after
 // kIdleCloseMs of silence (nothing playing, being waited for or rendered) the output is closed,
@@ -115,7 +116,7 @@ public:
 
 private:
     // Chunks are shared: a cached MIDI chunk may sit in the cache and in several slots at once.
-    using Chunk = std::shared_ptr<Mix_Chunk>;
+    using Chunk = std::shared_ptr<MixerChunk>;
     struct Slot {
         int channel = -1;
         // The sound ready to play.
@@ -167,11 +168,13 @@ private:
     // opened or closed again; true when the slot then holds the rendered chunk.
     bool waitForRender(const QString& alias);
     void wakeRenderWaiters();
-    int durationMs(const Mix_Chunk* chunk) const;
+    int durationMs(const MixerChunk* chunk) const;
     void waitUntilFinished(int channel, std::uint64_t serial, int timeoutMs);
     void channelFinished(int channel, std::uint64_t serial);
     static void onChannelFinished(int channel);
 
+    // Declared first, so that it outlives every chunk the members below hold.
+    ChannelMixer mixer_;
     QString soundFontPath_;
     QString midiLibrary_;
     bool soundFontResolved_ = false;
@@ -201,7 +204,7 @@ private:
     std::vector<Waiter> waiters_;
     Output output_ = Output::Open;
     std::thread outputThread_;
-    // Whether SDL_mixer's output is open, as the output thread left it (read after the join).
+    // Whether the mixer's output is open, as the output thread left it (read after the join).
     bool mixerOpen_ = false;
     std::vector<QEventLoop*> outputWaiters_;
     QTimer idleTimer_;

@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -130,11 +129,11 @@ TEST(MixerDiskTest, ASoundAfterTheIdleCloseReachesTheOutputWholeFromItsStart) {
             EXPECT_GT(audibleSeconds(samples, kFramesPerSecond), 1.75 * 0.95);
             continue;
         }
-        Mix_Chunk* converted = convertedWaveChunk(c.bytes, kFramesPerSecond, 2);
+        MixerChunk* converted = convertedWaveChunk(c.bytes, kFramesPerSecond, 2);
         ASSERT_NE(converted, nullptr);
-        const auto* first = reinterpret_cast<const std::int16_t*>(converted->abuf);
-        const std::vector<std::int16_t> expected(first, first + converted->alen / 2);
-        Mix_FreeChunk(converted);
+        const auto* first = reinterpret_cast<const std::int16_t*>(converted->bytes);
+        const std::vector<std::int16_t> expected(first, first + converted->length / 2);
+        freeMixerChunk(converted);
         ASSERT_GT(expected.size(), std::size_t{30000});
         EXPECT_NE(std::search(samples.begin(), samples.end(), expected.begin(), expected.end()),
                   samples.end())

@@ -201,14 +201,13 @@ TEST_F(MixerSoundDeviceTest, WaveConvertedWithoutTheOutputMatchesTheMixersOwnLoa
             samples.append(static_cast<char>((i * 37 + i / 7) & 0xFF));
         const QByteArray file =
             riff(fmtChunk(f) + LeBytes().raw("data").i32(samples.size()).raw(samples).bytes());
-        Mix_Chunk* mine = convertedWaveChunk(file, frequency, channels);
+        MixerChunk* mine = convertedWaveChunk(file, frequency, channels);
         Mix_Chunk* theirs =
             Mix_LoadWAV_RW(SDL_RWFromConstMem(file.constData(), static_cast<int>(file.size())), 1);
         ASSERT_TRUE(mine && theirs);
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(mine->abuf), mine->alen),
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(mine->bytes), mine->length),
                   QByteArray(reinterpret_cast<const char*>(theirs->abuf), theirs->alen));
-        EXPECT_EQ(mine->volume, theirs->volume);
-        Mix_FreeChunk(mine);
+        freeMixerChunk(mine);
         Mix_FreeChunk(theirs);
     }
     Mix_CloseAudio();
