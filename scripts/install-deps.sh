@@ -16,8 +16,8 @@ packages=(
   # the scrolling stop name is copied on the X server (xcb, the library under Qt's X11 windows)
   libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  # sound channels, MIDI rendering and its soundfont
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  # sound channels (mixed on SDL2), MIDI rendering and its soundfont
+  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   # Japanese speech
   # (MeCab and eSpeak NG are loaded at run time; without them the tape stays silent)
   libmecab-dev mecab-ipadic-utf8 libespeak-ng-dev espeak-ng-data
@@ -36,6 +36,8 @@ test_packages=(
   libx11-dev libxdamage-dev
   # tests that queue user input as the window system delivers it
   qt6-base-private-dev
+  # the wave conversion's test holds it against SDL_mixer's own loader
+  libsdl2-mixer-dev
   # real-window checks and screenshots; xdotool presses keys in a real window
   x11-utils x11-xserver-utils imagemagick openbox wmctrl xdotool
   # private session buses (the remote's tests, two simulators on one bus), the accessibility bus

@@ -2,10 +2,7 @@
 
 #include <fluidsynth.h>
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -109,15 +106,4 @@ std::int64_t MidiRenderer::renderTo(const QByteArray& midiFile, const BlockSink&
     delete_fluid_player(player);
     if (!played || stopped || soundFrames == 0) return -1;
     return soundFrames;
-}
-
-QString defaultSoundFontPath() {
-    const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/soundfonts/TimGM6mb.sf2"),
-        QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
-        QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
-    };
-    for (const QString& path : candidates)
-        if (QFileInfo(path).isFile()) return path;
-    return {};
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "sound/midi_renderer.h"
+#include "sound/midi_synth.h"
 
 // SDL's converter from the renderer's 44100 Hz stereo to the device's rate and channels.
 struct MidiRender::Conversion {
@@ -19,7 +19,7 @@ namespace {
 
 // The renderer's frames at most (its longest sound, the release and the reverb), with a margin.
 constexpr std::size_t kMaxRendererFrames =
-    std::size_t{MidiRenderer::kSampleRate} * (MidiRenderer::kMaxSeconds + 2);
+    std::size_t{MidiSynth::kSampleRate} * (MidiSynth::kMaxSeconds + 2);
 
 }  // namespace
 
@@ -27,15 +27,15 @@ MidiRender::MidiRender(SoundFileKey key, int frequency, int channels)
     : key_(std::move(key)), frequency_(frequency), channels_(std::max(1, channels)) {
     const std::size_t frames = kMaxRendererFrames *
                                    static_cast<std::size_t>(std::max(frequency_, 1)) /
-                                   MidiRenderer::kSampleRate +
+                                   MidiSynth::kSampleRate +
                                4096;
     capacity_ = frames * static_cast<std::size_t>(channels_) * sizeof(std::int16_t);
     // Not value-initialised: the pages are only touched as the render fills them.
     buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
-    if (frequency_ != MidiRenderer::kSampleRate || channels_ != MidiRenderer::kChannels) {
+    if (frequency_ != MidiSynth::kSampleRate || channels_ != MidiSynth::kChannels) {
         conversion_ = std::make_unique<Conversion>();
         conversion_->stream =
-            SDL_NewAudioStream(AUDIO_S16SYS, MidiRenderer::kChannels, MidiRenderer::kSampleRate,
+            SDL_NewAudioStream(AUDIO_S16SYS, MidiSynth::kChannels, MidiSynth::kSampleRate,
                                AUDIO_S16SYS, static_cast<Uint8>(channels_), frequency_);
     }
 }
@@ -61,9 +61,9 @@ void MidiRender::append(const std::int16_t* samples, std::size_t count) {
     published_.store(written_, std::memory_order_release);
 }
 
-void MidiRender::run(MidiRenderer& renderer, const QByteArray& file) {
+void MidiRender::run(MidiSynth* synth, const QByteArray& file) {
     const std::int64_t frames =
-        renderer.renderTo(file, [this](const std::int16_t* samples, std::size_t count) {
+        !synth ? -1 : synth->renderTo(file, [this](const std::int16_t* samples, std::size_t count) {
             if (cancelled_.load()) return false;
             append(samples, count);
             return true;
@@ -78,7 +78,7 @@ void MidiRender::run(MidiRenderer& renderer, const QByteArray& file) {
         const std::size_t frameBytes = static_cast<std::size_t>(channels_) * sizeof(std::int16_t);
         const std::size_t deviceFrames = static_cast<std::size_t>(frames) *
                                          static_cast<std::size_t>(frequency_) /
-                                         MidiRenderer::kSampleRate;
+                                         MidiSynth::kSampleRate;
         end_ = std::min(written_, deviceFrames * frameBytes);
     }
     finished_.store(true, std::memory_order_release);

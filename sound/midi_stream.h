@@ -9,7 +9,7 @@
 
 #include "sound/sound_file_cache.h"
 
-class MidiRenderer;
+class MidiSynth;
 
 // One MIDI file rendered into the audio device's own format (16-bit, native byte order) by a
 // render thread while a mixer channel may already be playing what is there. The bytes go into one
@@ -25,8 +25,9 @@ public:
 
     const SoundFileKey& key() const { return key_; }
 
-    // On a render thread: renders the file, publishing block by block; then finished.
-    void run(MidiRenderer& renderer, const QByteArray& file);
+    // On a render thread: renders the file, publishing block by block; then finished (as failed
+    // without a synthesizer).
+    void run(MidiSynth* synth, const QByteArray& file);
     // Asks the render to stop at its next block; it then finishes as failed.
     void cancel() { cancelled_.store(true); }
 
@@ -66,6 +67,6 @@ struct MidiStream {
     std::size_t position = 0;
     bool ended = false;
 
-    // Mix_EffectFunc_t
+    // ChannelMixer::Effect
     static void effect(int channel, void* stream, int length, void* self);
 };

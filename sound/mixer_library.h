@@ -1,8 +1,8 @@
 #pragma once
 
-// The mixer library FareUnitMixer: the sound device on SDL2_mixer with MIDI through FluidSynth,
+// The mixer library FareUnitMixer: the sound device on SDL2, its MIDI through the MIDI library,
 // a shared library of its own beside the executable. The sound module loads it at the first
-// sound, so that SDL2, SDL2_mixer, FluidSynth and their audio back-ends are not loaded at start.
+// sound, so that SDL2 and its audio back-ends are not loaded at start.
 
 #include <QtGlobal>
 

@@ -1,7 +1,6 @@
 #include "sound/mixer_sound_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <QEventLoop>
 #include <QFile>
@@ -10,9 +9,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
-#include "sound/midi_renderer.h"
+#include "sound/channel_mixer.h"
 #include "sound/midi_stream.h"
+#include "sound/midi_synth.h"
+#include "sound/mixer_chunk.h"
 #include "sound/pcm_samples.h"
 #include "sound/wav_header.h"
 
@@ -27,6 +29,22 @@ constexpr int kWaitMarginMs = 1000;
 constexpr int kSilenceFrames = 4096;
 
 std::atomic<MixerSoundDevice*> activeDevice{nullptr};
+
+// While the output thread closes or opens the output, the mixer's channels must not be touched:
+// a chunk let go meanwhile (always on the GUI thread) is freed once that thread is done.
+bool outputThreadBusy = false;
+std::vector<MixerChunk*> chunksToFree;
+// The device's mixer, which must let go of a chunk before it is freed.
+ChannelMixer* activeMixer = nullptr;
+
+void freeChunk(MixerChunk* chunk) {
+    if (outputThreadBusy) {
+        chunksToFree.push_back(chunk);
+        return;
+    }
+    if (activeMixer) activeMixer->forget(chunk);
+    freeMixerChunk(chunk);
+}
 
 // Opens a sound file for reading; false when it cannot be read or is larger than maxBytes, so
 // that a huge file is never read for nothing.
@@ -48,26 +66,32 @@ bool looksLikeMidi(const QString& path) {
 
 }  // namespace
 
-MixerSoundDevice::MixerSoundDevice() { renderPool_.setMaxThreadCount(kRenderThreads); }
+MixerSoundDevice::MixerSoundDevice() : MixerSoundDevice(QString()) { soundFontResolved_ = false; }
 
 MixerSoundDevice::MixerSoundDevice(QString soundFontPath)
     : soundFontPath_(std::move(soundFontPath)), soundFontResolved_(true) {
     renderPool_.setMaxThreadCount(kRenderThreads);
+    activeMixer = &mixer_;
+    idleTimer_.setSingleShot(true);
+    idleTimer_.setInterval(kIdleCloseMs);
+    QObject::connect(&idleTimer_, &QTimer::timeout, &receiver_, [this] { closeIfIdle(); });
 }
 
 MixerSoundDevice::~MixerSoundDevice() {
     for (const auto& render : rendering_) render->cancel();
     renderPool_.waitForDone();
-    if (!audioOpen_) return;
-    Mix_ChannelFinished(nullptr);
-    activeDevice.store(nullptr);
-    Mix_HaltChannel(-1);
+    joinOutputThread();
+    if (audioOpen_) {
+        mixer_.setFinished(nullptr);
+        activeDevice.store(nullptr);
+        mixer_.close();
+    }
     slots_.clear();
     midiChunks_.clear();
     waveChunks_.clear();
     silentChunk_.reset();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    activeMixer = nullptr;
+    if (audioOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerSoundDevice::prepareAudio() {
@@ -81,24 +105,97 @@ bool MixerSoundDevice::audioAvailable() {
     audioTried_ = true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    if (!mixer_.open(kFrequency, 2, kBufferFrames, true)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency_, &format, &outputChannels_);
-    bytesPerSample_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
-    Mix_AllocateChannels(kMixerChannels);
+    frequency_ = mixer_.frequency();
+    outputChannels_ = mixer_.channels();
     // The device keeps the 16-bit signed format it was asked for (only its rate and channels may
     // differ), so zero bytes are silence.
     silence_.assign(static_cast<std::size_t>(kSilenceFrames * outputChannels_ * bytesPerSample_),
                     0);
-    silentChunk_ = Chunk(Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size())),
-                         &Mix_FreeChunk);
+    silentChunk_ = Chunk(
+        newMixerChunk(silence_.data(), static_cast<Uint32>(silence_.size()), false), &freeChunk);
     activeDevice.store(this);
-    Mix_ChannelFinished(&MixerSoundDevice::onChannelFinished);
+    mixer_.setFinished(&MixerSoundDevice::onChannelFinished);
     audioOpen_ = true;
+    mixerOpen_ = true;
+    idleTimer_.start();
     return true;
+}
+
+void MixerSoundDevice::closeIfIdle() {
+    if (!outputOpen()) return;
+    const bool held =
+        std::any_of(slots_.begin(), slots_.end(), [](const auto& e) { return e.second.heldPlay; });
+    if (mixer_.playingCount() > 0 || !rendering_.empty() || !waiters_.empty() ||
+        !renderWaiters_.empty() || held) {
+        idleTimer_.start();
+        return;
+    }
+    // Every channel is silent, so closing reports no play as finished, and no stream is read.
+    for (auto& [alias, slot] : slots_) slot.stream.reset();
+    output_ = Output::Closing;
+    outputThreadBusy = true;
+    outputThread_ = std::thread([this] {
+        mixer_.close();
+        mixerOpen_ = false;
+        QMetaObject::invokeMethod(
+            &receiver_, [this] { onOutputClosed(); }, Qt::QueuedConnection);
+    });
+}
+
+void MixerSoundDevice::requestOutput() {
+    if (output_ != Output::Closed) return;  // open, or it will be looked at once the thread is done
+    output_ = Output::Opening;
+    outputThreadBusy = true;
+    outputThread_ = std::thread([this] {
+        // In the format it had and no other: SDL converts if the device now wants another.
+        const bool opened = mixer_.open(frequency_, outputChannels_, kBufferFrames, false);
+        mixerOpen_ = opened;
+        QMetaObject::invokeMethod(
+            &receiver_, [this, opened] { onOutputOpened(opened); }, Qt::QueuedConnection);
+    });
+}
+
+void MixerSoundDevice::joinOutputThread() {
+    if (outputThread_.joinable()) outputThread_.join();
+    outputThreadBusy = false;
+    for (MixerChunk* chunk : std::exchange(chunksToFree, {})) freeChunk(chunk);
+}
+
+void MixerSoundDevice::onOutputClosed() {
+    joinOutputThread();
+    output_ = Output::Closed;
+    // A play held meanwhile opens it again.
+    if (std::any_of(slots_.begin(), slots_.end(), [](const auto& e) { return e.second.heldPlay; }))
+        requestOutput();
+}
+
+void MixerSoundDevice::onOutputOpened(bool opened) {
+    joinOutputThread();
+    output_ = opened ? Output::Open : Output::Closed;
+    for (auto& [alias, slot] : slots_) {
+        const std::uint64_t serial = std::exchange(slot.heldPlay, 0);
+        if (opened && serial && serials_[static_cast<std::size_t>(slot.channel)].load() == serial)
+            startPlay(slot, serial);
+    }
+    if (opened) idleTimer_.start();
+    wakeOutputWaiters();
+}
+
+void MixerSoundDevice::waitForHeldPlay(const Slot& slot, std::uint64_t serial) {
+    while (slot.heldPlay == serial) {
+        QEventLoop loop;
+        outputWaiters_.push_back(&loop);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        std::erase(outputWaiters_, &loop);
+    }
+}
+
+void MixerSoundDevice::wakeOutputWaiters() {
+    for (QEventLoop* loop : outputWaiters_) loop->quit();
 }
 
 MixerSoundDevice::Slot* MixerSoundDevice::slotFor(const QString& alias) {
@@ -131,17 +228,15 @@ void MixerSoundDevice::openSamples(const QString& alias, const std::vector<std::
 }
 
 MixerSoundDevice::Chunk MixerSoundDevice::chunkFromWaveBytes(const QByteArray& bytes) const {
-    // SDL_mixer alone would also take Ogg, MP3, MIDI and more, and would trust the header.
+    // SDL alone would trust the header.
     if (bytes.size() > INT_MAX) return {};
     const auto header = checkWavHeader(bytes);
     if (!header || convertedWaveBytes(*header, {frequency_, outputChannels_, bytesPerSample_}) >
                        kMaxConvertedWaveBytes)
         return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!rw) return {};
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    MixerChunk* chunk = convertedWaveChunk(bytes, frequency_, outputChannels_);
     if (!chunk) return {};
-    return {chunk, &Mix_FreeChunk};
+    return {chunk, &freeChunk};
 }
 
 MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) {
@@ -152,7 +247,7 @@ MixerSoundDevice::Chunk MixerSoundDevice::loadWave(const QString& path) {
     ++waveLoads_;
     Chunk chunk = chunkFromWaveBytes(file.read(file.size()));
     // Only a sound that plays is kept, and only when it fits the budget on its own.
-    if (chunk && chunk->alen <= kWaveCacheBytes) waveChunks_.insert(key, chunk, chunk->alen);
+    if (chunk && chunk->length <= kWaveCacheBytes) waveChunks_.insert(key, chunk, chunk->length);
     return chunk;
 }
 
@@ -188,8 +283,8 @@ std::shared_ptr<MidiRender> MixerSoundDevice::startRender(const SoundFileKey& ke
     auto render = std::make_shared<MidiRender>(key, frequency_, outputChannels_);
     rendering_.push_back(render);
     ++midiRenders_;
-    renderPool_.start([this, render, path, soundFont = soundFontPath_] {
-        std::unique_ptr<MidiRenderer> renderer;
+    renderPool_.start([this, render, path, soundFont = soundFontPath_, library = midiLibrary_] {
+        std::unique_ptr<MidiSynth> renderer;
         {
             std::lock_guard lock(renderersMutex_);
             if (!idleRenderers_.empty()) {
@@ -197,10 +292,11 @@ std::shared_ptr<MidiRender> MixerSoundDevice::startRender(const SoundFileKey& ke
                 idleRenderers_.pop_back();
             }
         }
-        // Each renderer loads the soundfont once, here on a render thread.
-        if (!renderer) renderer = std::make_unique<MidiRenderer>(soundFont);
-        render->run(*renderer, readMidiFile(path));
-        {
+        // Each renderer loads the soundfont once, here on a render thread (the first one loads
+        // the MIDI library too); without the library the render gives nothing, and is silent.
+        if (!renderer) renderer = loadMidiSynth(soundFont, library);
+        render->run(renderer.get(), readMidiFile(path));
+        if (renderer) {
             std::lock_guard lock(renderersMutex_);
             idleRenderers_.push_back(std::move(renderer));
         }
@@ -215,10 +311,10 @@ void MixerSoundDevice::renderFinished(const std::shared_ptr<MidiRender>& render)
     Chunk chunk;
     if (!render->failed()) {
         // The chunk plays straight from the render's bytes, which it keeps alive.
-        Mix_Chunk* raw = Mix_QuickLoad_RAW(const_cast<Uint8*>(render->data()),
-                                           static_cast<Uint32>(render->readable()));
+        MixerChunk* raw = newMixerChunk(const_cast<Uint8*>(render->data()),
+                                        static_cast<Uint32>(render->readable()), false);
         if (raw) {
-            chunk = Chunk(raw, [render](Mix_Chunk* c) { Mix_FreeChunk(c); });
+            chunk = Chunk(raw, [render](MixerChunk* c) { freeChunk(c); });
             midiChunks_.insert(render->key(), chunk, render->readable());
         }
     }
@@ -233,7 +329,8 @@ void MixerSoundDevice::renderFinished(const std::shared_ptr<MidiRender>& render)
 }
 
 void MixerSoundDevice::halt(Slot& slot) {
-    Mix_HaltChannel(slot.channel);
+    if (outputOpen()) mixer_.halt(slot.channel);
+    if (std::exchange(slot.heldPlay, 0)) wakeOutputWaiters();
     // Halting removed the channel's effect: the audio thread no longer reads the stream.
     slot.stream.reset();
 }
@@ -246,9 +343,28 @@ void MixerSoundDevice::play(const QString& alias, bool wait) {
     if (!slot.chunk && !slot.render) return;
     halt(slot);
     const std::uint64_t serial = ++serials_[static_cast<std::size_t>(slot.channel)];
-    if (!slot.chunk) return playStream(slot, serial);
-    if (Mix_PlayChannel(slot.channel, slot.chunk.get(), 0) < 0) return;
-    if (wait) waitUntilFinished(slot.channel, serial, durationMs(slot.chunk.get()) + kWaitMarginMs);
+    if (outputOpen()) {
+        idleTimer_.start();
+        startPlay(slot, serial);
+    } else {
+        slot.heldPlay = serial;
+        requestOutput();
+        if (wait) waitForHeldPlay(slot, serial);
+    }
+    // Only a play of a chunk that has begun, and is still this play, is waited for.
+    if (!wait || !slot.chunk || !outputOpen() ||
+        serials_[static_cast<std::size_t>(slot.channel)].load() != serial ||
+        !mixer_.playing(slot.channel))
+        return;
+    waitUntilFinished(slot.channel, serial, durationMs(slot.chunk.get()) + kWaitMarginMs);
+}
+
+void MixerSoundDevice::startPlay(Slot& slot, std::uint64_t serial) {
+    if (!slot.chunk) {
+        if (slot.render) playStream(slot, serial);
+        return;
+    }
+    mixer_.play(slot.channel, slot.chunk.get(), false);
 }
 
 void MixerSoundDevice::playStream(Slot& slot, std::uint64_t serial) {
@@ -261,9 +377,9 @@ void MixerSoundDevice::playStream(Slot& slot, std::uint64_t serial) {
             &receiver_, [this, channel, serial] { streamEnded(channel, serial); },
             Qt::QueuedConnection);
     };
-    if (Mix_PlayChannel(channel, silentChunk_.get(), -1) < 0) return;
-    if (!Mix_RegisterEffect(channel, &MidiStream::effect, nullptr, stream.get())) {
-        Mix_HaltChannel(channel);
+    if (!mixer_.play(channel, silentChunk_.get(), true)) return;
+    if (!mixer_.setEffect(channel, &MidiStream::effect, stream.get())) {
+        mixer_.halt(channel);
         return;
     }
     slot.stream = std::move(stream);
@@ -313,21 +429,23 @@ std::size_t MixerSoundDevice::bytesReady(const QString& alias) const {
     auto it = slots_.find(alias);
     if (it == slots_.end()) return 0;
     const Slot& slot = it->second;
-    if (slot.chunk) return slot.chunk->alen;
+    if (slot.chunk) return slot.chunk->length;
     return slot.render ? slot.render->readable() : 0;
 }
 
 SoundMode MixerSoundDevice::mode(const QString& alias) const {
     auto it = slots_.find(alias);
     if (it == slots_.end() || (!it->second.chunk && !it->second.render)) return SoundMode::NotOpen;
-    return Mix_Playing(it->second.channel) ? SoundMode::Playing : SoundMode::Stopped;
+    if (it->second.heldPlay) return SoundMode::Playing;
+    return outputOpen() && mixer_.playing(it->second.channel) ? SoundMode::Playing
+                                                              : SoundMode::Stopped;
 }
 
-int MixerSoundDevice::durationMs(const Mix_Chunk* chunk) const {
+int MixerSoundDevice::durationMs(const MixerChunk* chunk) const {
     const long long bytesPerSecond =
         static_cast<long long>(frequency_) * outputChannels_ * bytesPerSample_;
     if (bytesPerSecond <= 0) return 0;
-    return static_cast<int>(static_cast<long long>(chunk->alen) * 1000 / bytesPerSecond);
+    return static_cast<int>(static_cast<long long>(chunk->length) * 1000 / bytesPerSecond);
 }
 
 // Keeps painting and timers running but leaves user input queued until the mixer reports that
@@ -338,7 +456,8 @@ void MixerSoundDevice::waitUntilFinished(int channel, std::uint64_t serial, int 
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop, channel, serial, this] {
-        if (serials_[static_cast<std::size_t>(channel)].load() == serial) Mix_HaltChannel(channel);
+        if (outputOpen() && serials_[static_cast<std::size_t>(channel)].load() == serial)
+            mixer_.halt(channel);
         loop.quit();
     });
     deadline.start(timeoutMs);
@@ -347,11 +466,13 @@ void MixerSoundDevice::waitUntilFinished(int channel, std::uint64_t serial, int 
 }
 
 void MixerSoundDevice::channelFinished(int channel, std::uint64_t serial) {
+    // The silence before the output closes counts from the end of the last sound.
+    if (outputOpen()) idleTimer_.start();
     for (const Waiter& w : waiters_)
         if (w.channel == channel && w.serial == serial) w.loop->quit();
 }
 
-// Runs on SDL's audio thread (or inside Mix_HaltChannel) with the audio locked: only posts.
+// Runs on SDL's audio thread (or inside a halt) with the audio locked: only posts.
 void MixerSoundDevice::onChannelFinished(int channel) {
     MixerSoundDevice* device = activeDevice.load();
     if (!device || channel < 0 || channel >= kMixerChannels) return;

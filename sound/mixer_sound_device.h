@@ -3,27 +3,41 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
+#include "sound/channel_mixer.h"
 #include "sound/sound_device.h"
 #include "sound/sound_file_cache.h"
 
-struct Mix_Chunk;
+struct MixerChunk;
 class MidiRender;
-class MidiRenderer;
+class MidiSynth;
 struct MidiStream;
 class QEventLoop;
 
-// The sound service on SDL2_mixer. Every alias gets a mixer channel of its own the first time it is
-// opened; a wave file is decoded into a chunk, and play halts the channel and starts the chunk from
-// its beginning. The audio device is opened once, at the first open; when that fails every sound
-// stays silent. One instance at a time: SDL_mixer is process-wide.
+// The sound service on SDL2's audio output (ChannelMixer). Every alias gets a mixer channel of its
+// own the first time it is opened; a wave file is decoded into a chunk, and play halts the channel
+// and starts the chunk from its beginning. The audio device is opened once, at the first open;
+// when that fails every sound stays silent. One instance at a time: SDL's audio is process-wide.
+//
+// While the output is open SDL's audio thread wakes for every buffer, silence included; so after
+// kIdleCloseMs of silence (nothing playing, being waited for or rendered) the output is closed,
+// and the next play opens it again in the format it had, so that every sound already converted
+// still fits it. Both run on a thread of their own, never the caller's: a close waits for SDL's
+// thread to drain (50 ms, and up to two seconds on a sound server just after an open), an open on
+// a sound server takes 2 to 25 ms. Nothing else needs the output: sounds are converted and
+// rendered without it. A play while the output is not open is held (its alias reports Playing)
+// and starts from its beginning once the output is open again; a synchronous play waits for that
+// too, in the same local event loop as for the sound. When the output cannot be opened again the
+// held plays stay silent and the next play tries again.
 //
 // A wave file's chunk stays cached (by path, size and modification time, like a rendered MIDI
 // file) after its alias is closed, so a sound opened at every key press is read once.
@@ -58,6 +72,8 @@ public:
     static constexpr qint64 kMaxConvertedWaveBytes = qint64{64} << 20;
     // Render threads at most; more renders wait their turn.
     static constexpr int kRenderThreads = 8;
+    // Silence after which the audio output is closed.
+    static constexpr int kIdleCloseMs = 10000;
 
     MixerSoundDevice();
     // With a soundfont of its own (empty: MIDI files stay silent).
@@ -77,6 +93,14 @@ public:
 
     // Opens the audio device if that was not tried yet; false when there is none.
     bool audioAvailable();
+    // Whether the audio output is open now (it is closed while idle).
+    bool outputOpen() const { return audioOpen_ && output_ == Output::Open; }
+    // Whether it is closed and no longer closing (nor opening again).
+    bool outputClosed() const { return audioOpen_ && output_ == Output::Closed; }
+    // For tests: the silence after which the output closes.
+    void setIdleCloseMs(int ms) { idleTimer_.setInterval(ms); }
+    // For tests: the MIDI library by another name (one that is missing, say).
+    void setMidiLibrary(const QString& name) { midiLibrary_ = name; }
     // Readies SDL's audio subsystem for the process's life, opening no output (no device may
     // exist yet, nor any other SDL call run meanwhile).
     static void prepareAudio();
@@ -92,7 +116,7 @@ public:
 
 private:
     // Chunks are shared: a cached MIDI chunk may sit in the cache and in several slots at once.
-    using Chunk = std::shared_ptr<Mix_Chunk>;
+    using Chunk = std::shared_ptr<MixerChunk>;
     struct Slot {
         int channel = -1;
         // The sound ready to play.
@@ -103,13 +127,30 @@ private:
         std::unique_ptr<MidiStream> stream;
         // Counts opens and closes, so a wait can tell that its sound was replaced meanwhile.
         std::uint64_t generation = 0;
+        // The serial of a play held until the output is open again; 0 for none.
+        std::uint64_t heldPlay = 0;
     };
+    // The audio output once it was first opened: it closes when idle, on the output thread, and
+    // opens again there.
+    enum class Output { Open, Closing, Closed, Opening };
     struct Waiter {
         int channel;
         std::uint64_t serial;
         QEventLoop* loop;
     };
 
+    void closeIfIdle();
+    // Opens the output again on the output thread unless it is open or on its way.
+    void requestOutput();
+    // On the GUI thread once the output thread has closed or opened the output.
+    void onOutputClosed();
+    void onOutputOpened(bool opened);
+    void joinOutputThread();
+    // Starts a play of the slot's sound on its channel, the output open.
+    void startPlay(Slot& slot, std::uint64_t serial);
+    // Waits in the local event loop until the held play has started or been given up.
+    void waitForHeldPlay(const Slot& slot, std::uint64_t serial);
+    void wakeOutputWaiters();
     Slot* slotFor(const QString& alias);
     // The chunk of this version of a wave file, from the cache or read and converted now.
     Chunk loadWave(const QString& path);
@@ -127,12 +168,15 @@ private:
     // opened or closed again; true when the slot then holds the rendered chunk.
     bool waitForRender(const QString& alias);
     void wakeRenderWaiters();
-    int durationMs(const Mix_Chunk* chunk) const;
+    int durationMs(const MixerChunk* chunk) const;
     void waitUntilFinished(int channel, std::uint64_t serial, int timeoutMs);
     void channelFinished(int channel, std::uint64_t serial);
     static void onChannelFinished(int channel);
 
+    // Declared first, so that it outlives every chunk the members below hold.
+    ChannelMixer mixer_;
     QString soundFontPath_;
+    QString midiLibrary_;
     bool soundFontResolved_ = false;
     SoundFileCache<Chunk> midiChunks_{kMidiCacheBytes};
     SoundFileCache<Chunk> waveChunks_{kWaveCacheBytes};
@@ -140,7 +184,7 @@ private:
     // Renders under way, whether or not an alias still holds them.
     std::vector<std::shared_ptr<MidiRender>> rendering_;
     // Renderers not in use; each carries the soundfont, loaded once when it was made.
-    std::vector<std::unique_ptr<MidiRenderer>> idleRenderers_;
+    std::vector<std::unique_ptr<MidiSynth>> idleRenderers_;
     std::mutex renderersMutex_;
     QThreadPool renderPool_;
     std::vector<QEventLoop*> renderWaiters_;
@@ -158,6 +202,12 @@ private:
     // Counts the plays of each mixer channel; a finished report names the play it ends.
     std::array<std::atomic<std::uint64_t>, kMixerChannels> serials_{};
     std::vector<Waiter> waiters_;
+    Output output_ = Output::Open;
+    std::thread outputThread_;
+    // Whether the mixer's output is open, as the output thread left it (read after the join).
+    bool mixerOpen_ = false;
+    std::vector<QEventLoop*> outputWaiters_;
+    QTimer idleTimer_;
     // Lives on the GUI thread and receives the reports posted from SDL's audio thread and from
     // the render threads.
     QObject receiver_;

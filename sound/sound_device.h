@@ -35,5 +35,5 @@ public:
 
 class LoadedSoundDevice;
 using SoundDeviceSeam = Seam<SoundDevice, LoadedSoundDevice>;
-// The process-wide sound device (SDL2_mixer's from the mixer library, unless a test replaced it).
+// The process-wide sound device (the mixer library's, unless a test replaced it).
 SoundDevice& soundDevice();

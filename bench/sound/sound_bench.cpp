@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -107,6 +108,44 @@ BENCHMARK(BM_AsynchronousFirstPlayOfALongDenseMidi)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(20);
+
+// A key click after the idle close: the output is closed again before each iteration, then the
+// click is played asynchronously. PlaySoundFile's own time is measured (the output opens on a
+// thread of its own, not the caller's); reopen_ms counts from the call until the click has
+// started on the open output. On SDL_AUDIODRIVER=pulseaudio this is the wait a sound server adds.
+void BM_ClickAfterTheIdleClose(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto& mixer = dynamic_cast<MixerSoundDevice&>(soundDevice());
+    const QString click =
+        writeSound(QStringLiteral("click.wav"), sampleSounds::toneWave(50, 880.0));
+    const QString alias = mdlSndAPI::ChannelAlias(SoundChannel::Keypad);
+    mixer.setIdleCloseMs(50);
+    const auto waitFor = [](const auto& done) {
+        const Clock::time_point start = Clock::now();
+        while (!done() && Clock::now() - start < std::chrono::seconds(10))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    double total = 0, worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        waitFor([&] { return mixer.outputClosed(); });
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        mdlSndAPI::PlaySoundFile(click, SoundChannel::Keypad, false, 0);
+        state.PauseTiming();
+        waitFor([&] { return mixer.outputOpen(); });
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (mixer.mode(alias) != SoundMode::Playing) state.SkipWithError("the click did not play");
+        total += ms;
+        worst = std::max(worst, ms);
+        state.ResumeTiming();
+    }
+    state.counters["reopen_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["reopen_worst_ms"] = worst;
+    mixer.setIdleCloseMs(MixerSoundDevice::kIdleCloseMs);
+    mdlSndAPI::CloseSoundChannels();
+}
+BENCHMARK(BM_ClickAfterTheIdleClose)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
 

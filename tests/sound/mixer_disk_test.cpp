@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
+#include <string>
 
 #include "sound/midi_renderer.h"
+#include "sound/mixer_chunk.h"
 #include "sound/mixer_sound_device.h"
 #include "sound/pcm_samples.h"
 #include "tests/sound/sound_test_files.h"
@@ -79,6 +82,63 @@ TEST(MixerDiskTest, AsynchronousMidiPlayStreamsTheWholePiece) {
     const double audible = audibleSeconds(samples, kFramesPerSecond);
     ASSERT_GT(audible, 0);
     EXPECT_GT(audible, 1.75 * 0.95);
+}
+
+}  // namespace
+
+namespace {
+
+// After the idle close, a sound plays whole and from its very first sample: the disk driver
+// starts its file anew when the output opens again, and that file holds a wave's converted
+// samples in one piece, and the whole of a MIDI file rendered while the output was closed.
+TEST(MixerDiskTest, ASoundAfterTheIdleCloseReachesTheOutputWholeFromItsStart) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        SoundKind kind;
+        bool wait;
+    };
+    const Case cases[] = {
+        {"tone.wav", sampleSounds::toneWave(400, 660.0), SoundKind::Wave, true},
+        {"tone.wav", sampleSounds::toneWave(400, 660.0), SoundKind::Wave, false},
+        {"tune.mid", sampleSounds::tuneMidi(4), SoundKind::Sequencer, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.wait ? ", waited for" : ", asynchronous"));
+        if (c.kind == SoundKind::Sequencer && defaultSoundFontPath().isEmpty()) continue;
+        SoundFiles files;
+        const QString output = files.path(QStringLiteral("output.raw"));
+        ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+        ScopedEnv target{"SDL_DISKAUDIOFILE", QFile::encodeName(output)};
+        const QString alias = QStringLiteral("fareunitS1");
+        {
+            MixerSoundDevice device(defaultSoundFontPath());
+            device.setIdleCloseMs(100);
+            ASSERT_TRUE(device.audioAvailable());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !device.outputOpen(); }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return sdlAudioThreads() == 0; }, 1000));
+            ASSERT_TRUE(QFile::remove(output));
+            device.open(alias, files.write(QString::fromLatin1(c.name), c.bytes), c.kind);
+            device.play(alias, c.wait);
+            EXPECT_TRUE(c.wait || device.mode(alias) == SoundMode::Playing);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return device.mode(alias) != SoundMode::Playing; }, 20000));
+        }  // closing the device flushes the file
+        const std::vector<std::int16_t> samples = diskAudioSamples(output);
+        if (c.kind == SoundKind::Sequencer) {
+            EXPECT_GT(audibleSeconds(samples, kFramesPerSecond), 1.75 * 0.95);
+            continue;
+        }
+        MixerChunk* converted = convertedWaveChunk(c.bytes, kFramesPerSecond, 2);
+        ASSERT_NE(converted, nullptr);
+        const auto* first = reinterpret_cast<const std::int16_t*>(converted->bytes);
+        const std::vector<std::int16_t> expected(first, first + converted->length / 2);
+        freeMixerChunk(converted);
+        ASSERT_GT(expected.size(), std::size_t{30000});
+        EXPECT_NE(std::search(samples.begin(), samples.end(), expected.begin(), expected.end()),
+                  samples.end())
+            << "the tone is not in the output whole";
+    }
 }
 
 }  // namespace

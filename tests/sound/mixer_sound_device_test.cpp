@@ -1,9 +1,12 @@
 #include "sound/mixer_sound_device.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -12,7 +15,9 @@
 #include <string>
 
 #include "sound/midi_renderer.h"
+#include "sound/mixer_chunk.h"
 #include "tests/sound/sound_test_files.h"
+#include "tests/support/le_bytes.h"
 #include "tests/support/user_input_queue.h"
 #include "tests/support/wave_bytes.h"
 #include "tools/sample_sounds/sample_sounds.h"
@@ -97,6 +102,116 @@ TEST_F(MixerSoundDeviceTest, NewSoundOnAnAliasReplacesItWhileAnotherAliasOverlap
     device.play(A, true);
     EXPECT_EQ(device.mode(A), SoundMode::Stopped);
     EXPECT_EQ(device.mode(B), SoundMode::Playing);
+}
+
+// After a spell of silence the output closes, SDL's audio thread with it; nothing that plays or
+// is waited for lets it close. A play while it is closed is held (reported playing), opens it
+// again and then plays as before: asynchronous, or synchronous until the sound's end.
+TEST_F(MixerSoundDeviceTest, OutputClosesWhenSilentAndTheNextPlayOpensItAgain) {
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.setIdleCloseMs(100);
+    device.open(A, shortTone, SoundKind::Wave);
+    device.open(B, longTone, SoundKind::Wave);
+    ASSERT_TRUE(device.outputOpen());
+    device.play(B, false);
+    QTest::qWait(400);
+    EXPECT_TRUE(device.outputOpen()) << "closed while a sound played";
+    device.stop(B);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !device.outputOpen(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return sdlAudioThreads() == 0; }, 1000));
+    EXPECT_EQ(device.mode(A), SoundMode::Stopped);
+
+    device.play(A, false);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.outputOpen(); }, 3000));
+    EXPECT_EQ(sdlAudioThreads(), 1);
+    EXPECT_EQ(device.mode(A), SoundMode::Playing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.mode(A) == SoundMode::Stopped; }, 3000));
+
+    // Opened while closed (nothing needs the output to convert it), then waited for.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !device.outputOpen(); }, 3000));
+    device.open(B, shortTone, SoundKind::Wave);
+    EXPECT_EQ(device.mode(B), SoundMode::Stopped);
+    QElapsedTimer waited;
+    waited.start();
+    device.play(B, true);
+    EXPECT_GE(waited.elapsed(), 280) << "the sound did not play through";
+    EXPECT_EQ(device.mode(B), SoundMode::Stopped);
+    // The device goes while its output closes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !device.outputOpen(); }, 3000));
+}
+
+// What becomes of plays made while the output is closed: a stop or a close gives them up, a
+// newer play on the alias replaces them, plays on other aliases all start; several of them open
+// the output once.
+TEST_F(MixerSoundDeviceTest, PlaysHeldWhileTheOutputIsClosedStartOrAreGivenUpAsBefore) {
+    struct Case {
+        const char* what;
+        std::function<void(MixerSoundDevice&)> afterPlays;
+        SoundMode a, b;
+    };
+    const Case cases[] = {
+        {"both start", [](MixerSoundDevice&) {}, SoundMode::Playing, SoundMode::Playing},
+        {"a stop", [](MixerSoundDevice& d) { d.stop(A); }, SoundMode::Stopped, SoundMode::Playing},
+        {"a close", [](MixerSoundDevice& d) { d.close(A); }, SoundMode::NotOpen,
+         SoundMode::Playing},
+        {"many clicks",
+         [](MixerSoundDevice& d) {
+             for (int i = 0; i < 20; ++i) d.play(A, false);
+         },
+         SoundMode::Playing, SoundMode::Playing},
+        {"a newer sound", [&](MixerSoundDevice& d) { d.open(A, shortTone, SoundKind::Wave); },
+         SoundMode::Stopped, SoundMode::Playing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MixerSoundDevice device(defaultSoundFontPath());
+        device.setIdleCloseMs(50);
+        device.open(A, longTone, SoundKind::Wave);
+        device.open(B, longTone, SoundKind::Wave);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !device.outputOpen(); }, 3000));
+        device.play(A, false);
+        device.play(B, false);
+        c.afterPlays(device);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.outputOpen(); }, 3000));
+        QTest::qWait(50);
+        EXPECT_EQ(device.mode(A), c.a);
+        EXPECT_EQ(device.mode(B), c.b);
+    }
+}
+
+// A wave converted without the mixer's output holds the very bytes SDL_mixer's own loader makes
+// of it, whatever the file's rate, channels and sample size.
+TEST_F(MixerSoundDeviceTest, WaveConvertedWithoutTheOutputMatchesTheMixersOwnLoader) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const WaveFields formats[] = {
+        {.channels = 1, .rate = 8000, .bits = 8},   {.channels = 2, .rate = 44100, .bits = 16},
+        {.channels = 1, .rate = 22050, .bits = 16}, {.channels = 2, .rate = 48000, .bits = 16},
+        {.channels = 2, .rate = 11025, .bits = 8},
+    };
+    for (const WaveFields& f : formats) {
+        SCOPED_TRACE(std::to_string(f.rate) + " Hz, " + std::to_string(f.channels) + " ch, " +
+                     std::to_string(f.bits) + " bit");
+        QByteArray samples;
+        for (int i = 0; i < 6001 * static_cast<int>(f.channels * f.bits / 8); ++i)
+            samples.append(static_cast<char>((i * 37 + i / 7) & 0xFF));
+        const QByteArray file =
+            riff(fmtChunk(f) + LeBytes().raw("data").i32(samples.size()).raw(samples).bytes());
+        MixerChunk* mine = convertedWaveChunk(file, frequency, channels);
+        Mix_Chunk* theirs =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(file.constData(), static_cast<int>(file.size())), 1);
+        ASSERT_TRUE(mine && theirs);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(mine->bytes), mine->length),
+                  QByteArray(reinterpret_cast<const char*>(theirs->abuf), theirs->alen));
+        freeMixerChunk(mine);
+        Mix_FreeChunk(theirs);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // Closing the channel from inside the wait (as a nested handler could) ends the wait at once,
@@ -302,6 +417,30 @@ TEST_F(MixerSoundDeviceTest, WithoutSoundFontMidiIsSilentAndWavesStillPlay) {
     device.open(B, shortTone, SoundKind::Wave);
     device.play(B, false);
     EXPECT_EQ(device.mode(B), SoundMode::Playing);
+}
+
+// Without the MIDI library a MIDI file plays nothing, waited for or not, and nothing else breaks:
+// a wave still plays, and so does a MIDI file once a device has the library.
+TEST_F(MixerSoundDeviceTest, WithoutTheMidiLibraryMidiIsSilentAndWavesStillPlay) {
+    if (defaultSoundFontPath().isEmpty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const QString tune = files.write(QStringLiteral("tune.mid"), sampleSounds::tuneMidi());
+    {
+        MixerSoundDevice device(defaultSoundFontPath());
+        device.setMidiLibrary(QStringLiteral("FareUnitNoSuchMidi"));
+        device.open(A, tune, SoundKind::Sequencer);
+        device.play(A, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.mode(A) == SoundMode::NotOpen; }, 5000));
+        device.open(A, tune, SoundKind::Sequencer);
+        device.play(A, true);
+        EXPECT_EQ(device.mode(A), SoundMode::NotOpen);
+        device.open(B, shortTone, SoundKind::Wave);
+        device.play(B, false);
+        EXPECT_EQ(device.mode(B), SoundMode::Playing);
+    }
+    MixerSoundDevice device(defaultSoundFontPath());
+    device.open(A, tune, SoundKind::Sequencer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.midiRendersUnderWay() == 0; }, 5000));
+    EXPECT_GT(device.bytesReady(A), 44100u * 4) << "a second of the tune rendered";
 }
 
 TEST_F(MixerSoundDeviceTest, AliasesNeverOpenedCanBeStoppedAndClosed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -71,4 +72,15 @@ inline double audibleSeconds(const std::vector<std::int16_t>& samples, int frame
     }
     if (firstLoud >= samples.size()) return 0;
     return static_cast<double>(lastLoud - firstLoud) / (2.0 * framesPerSecond);
+}
+
+// How many of this process's threads are SDL's audio threads ("SDLAudioP2" and the like).
+inline int sdlAudioThreads() {
+    int count = 0;
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++count;
+    }
+    return count;
 }
