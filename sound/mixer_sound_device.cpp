@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <utility>
+#include <vector>
 
 #include "sound/channel_mixer.h"
 #include "sound/midi_stream.h"
@@ -62,6 +63,14 @@ QByteArray readMidiFile(const QString& path) {
 bool looksLikeMidi(const QString& path) {
     QFile file(path);
     return openSoundFile(file, MixerSoundDevice::kMaxMidiFileBytes) && file.read(4) == "MThd";
+}
+
+// Lets events run in a loop of its own until a wake of the waiters ends it (user input waits).
+void waitAmong(std::vector<QEventLoop*>& waiters) {
+    QEventLoop loop;
+    waiters.push_back(&loop);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    std::erase(waiters, &loop);
 }
 
 }  // namespace
@@ -187,10 +196,7 @@ void MixerSoundDevice::onOutputOpened(bool opened) {
 
 void MixerSoundDevice::waitForHeldPlay(const Slot& slot, std::uint64_t serial) {
     while (slot.heldPlay == serial) {
-        QEventLoop loop;
-        outputWaiters_.push_back(&loop);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        std::erase(outputWaiters_, &loop);
+        waitAmong(outputWaiters_);
     }
 }
 
@@ -397,10 +403,7 @@ bool MixerSoundDevice::waitForRender(const QString& alias) {
         const Slot& slot = slots_.at(alias);
         if (slot.generation != generation) return false;
         if (!slot.render) return slot.chunk != nullptr;
-        QEventLoop loop;
-        renderWaiters_.push_back(&loop);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        std::erase(renderWaiters_, &loop);
+        waitAmong(renderWaiters_);
     }
 }
 
