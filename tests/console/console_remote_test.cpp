@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "console/command_table.h"
 #include "console/console_remote.h"
@@ -258,6 +259,8 @@ TEST_F(ConsoleRemoteTest, AStormOfCallsEndsOnOneConsistentStop) {
     // Loaded once before, so that the data buttons can be pressed during the next load.
     ASSERT_EQ(call(QStringLiteral("LoadRoute"), {u"12"_qs, u"5"_qs}).type(),
               QDBusMessage::ReplyMessage);
+    // Its signal may still be on its way after the answer: heard first, then forgotten.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes.seen.contains(u"5 停留所5"_qs); }, 5000));
     refreshes.seen.clear();
     pumping.pumpMs = 1500;
     std::vector<QDBusPendingCall> calls;
