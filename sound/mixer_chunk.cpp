@@ -19,12 +19,12 @@ MixerChunk* convertedWaveChunk(const QByteArray& bytes, int frequency, int chann
     if (bytes.size() > INT_MAX || channels < 1 || channels > 255) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) return nullptr;
+    if (!SDL_LoadWAV_RW(rw, 1, &wave, &samples, &length)) return nullptr;
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    const int needed = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS,
                                          static_cast<Uint8>(channels), frequency);
     if (needed < 0) {
         SDL_FreeWAV(samples);
@@ -32,7 +32,7 @@ MixerChunk* convertedWaveChunk(const QByteArray& bytes, int frequency, int chann
     }
     if (needed > 0) {
         // Whole frames only, in a buffer large enough for every step of the conversion.
-        const Uint32 frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+        const Uint32 frameBytes = (SDL_AUDIO_BITSIZE(wave.format) / 8) * wave.channels;
         cvt.len = static_cast<int>(frameBytes ? length - length % frameBytes : 0);
         const std::size_t capacity = static_cast<std::size_t>(cvt.len) * cvt.len_mult;
         cvt.buf = static_cast<Uint8*>(SDL_calloc(1, capacity ? capacity : 1));
