@@ -129,17 +129,14 @@ bool MixerSoundDevice::audioAvailable() {
     activeDevice.store(this);
     mixer_.setFinished(&MixerSoundDevice::onChannelFinished);
     audioOpen_ = true;
-    mixerOpen_ = true;
     idleTimer_.start();
     return true;
 }
 
 void MixerSoundDevice::closeIfIdle() {
     if (!outputOpen()) return;
-    const bool held =
-        std::any_of(slots_.begin(), slots_.end(), [](const auto& e) { return e.second.heldPlay; });
     if (mixer_.playingCount() > 0 || !rendering_.empty() || !waiters_.empty() ||
-        !renderWaiters_.empty() || held) {
+        !renderWaiters_.empty() || anyHeldPlay()) {
         idleTimer_.start();
         return;
     }
@@ -149,7 +146,6 @@ void MixerSoundDevice::closeIfIdle() {
     outputThreadBusy = true;
     outputThread_ = std::thread([this] {
         mixer_.close();
-        mixerOpen_ = false;
         QMetaObject::invokeMethod(
             &receiver_, [this] { onOutputClosed(); }, Qt::QueuedConnection);
     });
@@ -162,10 +158,14 @@ void MixerSoundDevice::requestOutput() {
     outputThread_ = std::thread([this] {
         // In the format it had and no other: SDL converts if the device now wants another.
         const bool opened = mixer_.open(frequency_, outputChannels_, kBufferFrames, false);
-        mixerOpen_ = opened;
         QMetaObject::invokeMethod(
             &receiver_, [this, opened] { onOutputOpened(opened); }, Qt::QueuedConnection);
     });
+}
+
+bool MixerSoundDevice::anyHeldPlay() const {
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [](const auto& entry) { return entry.second.heldPlay != 0; });
 }
 
 void MixerSoundDevice::joinOutputThread() {
@@ -178,8 +178,7 @@ void MixerSoundDevice::onOutputClosed() {
     joinOutputThread();
     output_ = Output::Closed;
     // A play held meanwhile opens it again.
-    if (std::any_of(slots_.begin(), slots_.end(), [](const auto& e) { return e.second.heldPlay; }))
-        requestOutput();
+    if (anyHeldPlay()) requestOutput();
 }
 
 void MixerSoundDevice::onOutputOpened(bool opened) {

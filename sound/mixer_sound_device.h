@@ -95,6 +95,8 @@ public:
     bool audioAvailable();
     // Whether the audio output is open now (it is closed while idle).
     bool outputOpen() const { return audioOpen_ && output_ == Output::Open; }
+    // Whether a play waits for the output to open.
+    bool anyHeldPlay() const;
     // Whether it is closed and no longer closing (nor opening again).
     bool outputClosed() const { return audioOpen_ && output_ == Output::Closed; }
     // For tests: the silence after which the output closes.
@@ -204,8 +206,6 @@ private:
     std::vector<Waiter> waiters_;
     Output output_ = Output::Open;
     std::thread outputThread_;
-    // Whether the mixer's output is open, as the output thread left it (read after the join).
-    bool mixerOpen_ = false;
     std::vector<QEventLoop*> outputWaiters_;
     QTimer idleTimer_;
     // Lives on the GUI thread and receives the reports posted from SDL's audio thread and from
